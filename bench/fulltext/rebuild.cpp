@@ -25,24 +25,36 @@ namespace {
 
 constexpr int kLookUps = 20;
 
+/// Its failures are kept rather than asserted: a plain side that did nothing would make every ratio absurd, so the
+/// measurement fails with its reason instead of printing figures.
 struct Plain {
     explicit Plain(const QString& path)
     {
-        EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            failure = "The plain program cannot open the copy " + path.toStdString() + ": " + sqlite3_errmsg(db);
+            return;
+        }
         // It waits for the other station as the project does.
         waitAsTheProjectDoes(db);
         run("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -16000");
     }
     ~Plain() { sqlite3_close(db); }
 
-    void run(const QByteArray& sql) const
+    bool run(const QByteArray& sql) const
     {
+        if (!failure.empty())
+            return false;
         char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message), SQLITE_OK) << message;
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+            failure = "The plain program failed: " + std::string(message ? message : sqlite3_errmsg(db));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
         sqlite3_free(message);
+        return failure.empty();
     }
 
     sqlite3* db = nullptr;
+    mutable std::string failure;
 };
 
 QByteArray quoted(const QString& name)
@@ -89,6 +101,8 @@ void emptyIndex(Database& database)
 void buildPlain(const Plain& plain, const std::vector<std::pair<QString, QStringList>>& tables)
 {
     for (const auto& [table, fields] : tables) {
+        if (!plain.failure.empty())
+            return;
         QByteArray columns;
         for (const QString& field : fields)
             columns += (columns.isEmpty() ? "" : ", ") + quoted(field);
@@ -167,12 +181,19 @@ ZEPIR_FIGURES(rebuild)
             state.counters["fulltext.occurrences"] = double(builder.occurrences());
         }
         QFile::remove(copy);
-        ASSERT_TRUE(station.db().snapshot(copy));
+        if (!station.db().snapshot(copy)) {
+            state.SkipWithError("The copy of the practice for the plain program failed (is the disk full?).");
+            break;
+        }
         const auto tables = indexedTables(station.db());
         {
             const Plain plain(copy);
             OtherStation other(copy, "KARTA");
             const Spent plainBuild = spentOn([&] { buildPlain(plain, tables); });
+            if (!plain.failure.empty()) {
+                state.SkipWithError(plain.failure.c_str());
+                break;
+            }
             state.counters["fulltext.rebuild_plain_ms"] = plainBuild.ms;
             state.counters["fulltext.rebuild_ratio"] = rebuild.ms / plainBuild.ms;
             state.counters["fulltext.rebuild_cpu_ratio"] = rebuild.cpuMs / plainBuild.cpuMs;
@@ -183,6 +204,10 @@ ZEPIR_FIGURES(rebuild)
         // The look-ups in turns, so that both meet the same machine.
         const Plain plain(copy);
         const PlainLookUp names(plain, "UCTY", "HJMENO");
+        if (!plain.failure.empty()) {
+            state.SkipWithError(plain.failure.c_str());
+            break;
+        }
         Spent ours;
         Spent theirs;
         for (int round = 0; round < kLookUps; ++round) {
@@ -209,6 +234,7 @@ ZEPIR_FIGURES(growth)
         Spent spent;
         double longestWaitMs; ///< of the other station's saves
         Spent plain;
+        std::string failure; ///< of the plain side, which then measured nothing
     };
     static const auto [large, tenfold] = [] {
         const auto firstBuildOf = [](const SampleSize& size, bool withPlain) {
@@ -224,11 +250,16 @@ ZEPIR_FIGURES(growth)
             if (withPlain) {
                 const TempFolder folder;
                 const QString copy = folder / "plain.dbc";
-                EXPECT_TRUE(station.db().snapshot(copy));
+                if (!station.db().snapshot(copy)) {
+                    build.failure =
+                        "The copy of the tenfold practice for the plain program failed (is the disk full?).";
+                    return build;
+                }
                 const auto tables = indexedTables(station.db());
                 const Plain plain(copy);
                 OtherStation other(copy, "KARTA");
                 build.plain = spentOn([&] { buildPlain(plain, tables); });
+                build.failure = plain.failure;
             }
             return build;
         };
@@ -236,6 +267,10 @@ ZEPIR_FIGURES(growth)
         return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients), true));
     }();
     for (auto _ : state) {
+        if (!tenfold.failure.empty()) {
+            state.SkipWithError(tenfold.failure.c_str());
+            break;
+        }
         state.counters["fulltext.first_build_growth"] = tenfold.spent.ms / large.spent.ms;
         // Which of the two moved, where the growth moves between processes.
         state.counters["fulltext.growth_large_ms"] = large.spent.ms;

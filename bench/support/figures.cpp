@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <dlfcn.h>
@@ -19,12 +21,22 @@ namespace zepir {
 namespace {
 
 class FigureReporter : public benchmark::BenchmarkReporter {
+public:
+    std::set<std::string> failedOnes;
+
+private:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // A measurement that failed in any of its runs prints its reason and none of its figures, which would measure
+        // nothing or less than the others.
+        for (const Run& run : runs) {
+            if (run.error_occurred && failedOnes.insert(run.run_name.function_name).second)
+                std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
+        }
         for (const Run& run : runs)
-            if (run.aggregate_name == "median")
+            if (run.aggregate_name == "median" && !failedOnes.contains(run.run_name.function_name))
                 for (const auto& [name, counter] : run.counters)
                     std::printf("%s %.2f\n", name.c_str(), counter.value);
         std::fflush(stdout);
@@ -128,5 +140,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (auto work = zepir::endings().rbegin(); work != zepir::endings().rend(); ++work)
         (*work)();
-    return testing::Test::HasFailure() ? 1 : 0;
+    return testing::Test::HasFailure() || !reporter.failedOnes.empty() ? 1 : 0;
 }

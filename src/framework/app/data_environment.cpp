@@ -43,10 +43,11 @@ bool attach(const QString& folder)
     return true;
 }
 
-bool attachRegistered(const QString& folder, const QString& errorNumber)
+/// `missing` is the complaint, to be followed by the folder, when the folder holds no data source.
+bool attachRegistered(const QString& folder, const char* missing)
 {
     if (!datzdroj::isDataSource(folder))
-        return fail("Chyba č. " + errorNumber + "> Nepodařilo se nalézt aplikační config na " + folder);
+        return fail(missing + folder);
     return attach(folder);
 }
 
@@ -72,10 +73,11 @@ bool attachByWizard()
 bool attachAny(datzdroj& source)
 {
     if (const QString current = source.dejdatovyzdroj(); !current.isEmpty())
-        return attachRegistered(current, "A1019");
+        return attachRegistered(current, "Chyba č. A1019> Nepodařilo se nalézt aplikační config na ");
     // While an upgrade is due, it is the upgrade that registers the older version's folder for this one.
     if (const QString older = source.dejposlednidatovyzdroj(); !older.isEmpty())
-        return attachRegistered(older, "A1018") && (source.dynupgrade || registerForThisVersion(older));
+        return attachRegistered(older, "Chyba č. A1018> Nepodařilo se nalézt aplikační config na ") &&
+               (source.dynupgrade || registerForThisVersion(older));
     return attachByWizard();
 }
 

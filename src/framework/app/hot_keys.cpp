@@ -26,14 +26,24 @@
 namespace zepir {
 namespace {
 
-/// The day last chosen in the calendar.
-QDate calendarDate;
+/// The day last chosen in the calendar; the session keeps it, as it is its user's. Outside a practice there is none.
+QDate chosenDay()
+{
+    return oApp.oSession ? oApp.oSession->dkalendar : QDate();
+}
+
+void choose(QDate day)
+{
+    if (oApp.oSession)
+        oApp.oSession->dkalendar = day;
+}
 
 class Calendar : public zibform {
 public:
     explicit Calendar(const CapturedField& field) : zibform("calendar", "Kalendář"), field_(field)
     {
-        auto& days = body().fill(new QCalendarWidget);
+        auto& days = *days_;
+        body().fill(days_);
         days.setObjectName("days");
         days.setAccessibleName("Dny");
         days.setLocale(QLocale::Czech);
@@ -41,9 +51,9 @@ public:
         // The arrows that turn the month are dark, and would be lost on the usual selection colour.
         if (auto* bar = days.findChild<QWidget*>("qt_calendar_navigationbar"))
             bar->setPalette(QApplication::palette("QMenu"));
-        days.setSelectedDate(calendarDate.isValid() ? calendarDate : workingDate());
-        calendarDate = days.selectedDate();
-        connect(&days, &QCalendarWidget::selectionChanged, this, [&days] { calendarDate = days.selectedDate(); });
+        days.setSelectedDate(chosenDay().isValid() ? chosenDay() : workingDate());
+        choose(days.selectedDate());
+        connect(&days, &QCalendarWidget::selectionChanged, this, [&days] { choose(days.selectedDate()); });
         connect(&days, &QCalendarWidget::activated, this, [this] { handOver(); });
         buttons().button("\\<Vložit", [this] { handOver(); }).hint("Vložit datum do pole (Shift+F5)");
         setCancelButton(buttons().button("\\<Zavřít", [this] { close(); }));
@@ -53,12 +63,14 @@ public:
 
     void handOver()
     {
+        const QDate day = days_->selectedDate();
         close();
         parentWidget()->activateWindow();
-        field_.putDate(calendarDate);
+        field_.putDate(day);
     }
 
 private:
+    QCalendarWidget* days_ = new QCalendarWidget;
     CapturedField field_;
 };
 
@@ -124,7 +136,7 @@ void hksf5()
     if (calendar && calendar->isVisible())
         calendar->handOver();
     else
-        CapturedField::actobject().putDate(calendarDate.isValid() ? calendarDate : workingDate());
+        CapturedField::actobject().putDate(chosenDay().isValid() ? chosenDay() : workingDate());
 }
 
 /// A check box is cleared too, though it is no box of text.

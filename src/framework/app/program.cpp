@@ -83,13 +83,14 @@ void firmLoop(const Product& product, const CommandLine& commandLine, MainWindow
         if (!chosen)
             break;
         guarded([&] {
+            // Ends after the practice has stopped, which still works as its user.
+            const UserStay stay;
             if (login() != LoginResult::LoggedIn)
                 return;
             OpenFirm firm(product, window);
             if (firm.zalozobjekty())
                 workInPractice();
         });
-        oApp.cUzivatel.clear();
         oApp.cFirma.clear();
         settitulek();
     }

@@ -12,7 +12,7 @@ namespace {
 constexpr std::chrono::milliseconds kFirstDelay{1000};
 constexpr std::chrono::milliseconds kLongestDelay{60'000};
 
-/// Rows of the application's settings, one for each entry, name and station: the count, and when its wait ends.
+/// Rows of the owner's settings, one for each entry, name and station: the count, and when its wait ends.
 constexpr char kKind[] = "POKUSY";
 
 struct Tally {
@@ -20,7 +20,7 @@ struct Tally {
     qint64 dueAt = 0; ///< seconds of `DateTime`
 };
 
-/// Only while no data source's settings are open.
+/// Only for what no settings table holds.
 QHash<QString, Tally>& unstored()
 {
     static QHash<QString, Tally> tallies;
@@ -37,42 +37,41 @@ QString memoryKey(const RowKey& row)
     return *row.nazev1 + '\n' + *row.nazev2 + '\n' + *row.nazev3;
 }
 
-Tally read(const RowKey& row)
+Tally read(const zumpa* store, const RowKey& row)
 {
-    if (!oApp.oAZumpa)
+    if (!store)
         return unstored().value(memoryKey(row));
-    const std::optional<Record> stored = oApp.oAZumpa->find(row);
+    const std::optional<Record> stored = store->find(row);
     if (!stored)
         return {};
     return {stored->get<int>("hodn_int"), stored->get<QString>("hodn_chr").trimmed().toLongLong()};
 }
 
-void write(const RowKey& row, const Tally& tally)
+void write(zumpa* store, const RowKey& row, const Tally& tally)
 {
-    if (!oApp.oAZumpa) {
+    if (!store) {
         if (tally.failures == 0)
             unstored().remove(memoryKey(row));
         else
             unstored()[memoryKey(row)] = tally;
         return;
     }
-    zumpa& store = *oApp.oAZumpa;
-    store.atomically([&] {
+    store->atomically([&] {
         if (tally.failures == 0) {
-            std::ignore = zumpa::remove(store.rows(row));
+            std::ignore = zumpa::remove(store->rows(row));
             return;
         }
-        store.write(row, "hodn_int", tally.failures);
-        store.write(row, "hodn_chr", QString::number(tally.dueAt));
+        store->write(row, "hodn_int", tally.failures);
+        store->write(row, "hodn_chr", QString::number(tally.dueAt));
     });
 }
 
 } // namespace
 
-FailedAttempts::FailedAttempts(const QString& entry, const QString& who)
-    : entry_(entry), who_(who.trimmed().toUpper()), station_(oApp.sys_hostname)
+FailedAttempts::FailedAttempts(zumpa* store, const QString& entry, const QString& who)
+    : store_(store), entry_(entry), who_(who.trimmed().toUpper()), station_(oApp.sys_hostname)
 {
-    const Tally tally = read(rowOf(entry_, who_, station_));
+    const Tally tally = read(store_, rowOf(entry_, who_, station_));
     const qint64 left = Clock::now().secsTo(DateTime::fromSeconds(tally.dueAt));
     if (tally.failures > 0 && left > 0)
         Clock::pause(std::min<std::chrono::milliseconds>(std::chrono::seconds(left), kLongestDelay));
@@ -82,10 +81,10 @@ void FailedAttempts::failed() const
 {
     const RowKey row = rowOf(entry_, who_, station_);
     // Counted anew from the store, where another instance may have added its own.
-    Tally tally = read(row);
+    Tally tally = read(store_, row);
     const std::chrono::milliseconds delay = delayAfter(++tally.failures);
     tally.dueAt = Clock::now().toSeconds() + std::chrono::duration_cast<std::chrono::seconds>(delay).count();
-    write(row, tally);
+    write(store_, row, tally);
     Clock::pause(delay);
 }
 
@@ -93,13 +92,13 @@ void FailedAttempts::succeeded() const
 {
     const RowKey row = rowOf(entry_, who_, station_);
     // Asked first, so that an ordinary login writes nothing.
-    if (read(row).failures > 0)
-        write(row, {});
+    if (read(store_, row).failures > 0)
+        write(store_, row, {});
 }
 
 int FailedAttempts::failures() const
 {
-    return read(rowOf(entry_, who_, station_)).failures;
+    return read(store_, rowOf(entry_, who_, station_)).failures;
 }
 
 std::chrono::milliseconds FailedAttempts::delayAfter(int failures)

@@ -81,6 +81,9 @@ std::optional<PasswordRefusal> refusalOf(const PasswordChange& change, const QSt
     return std::nullopt;
 }
 
+constexpr char kRulesReset[] = "Kvůli GDPR nastavení 'silná hesla' Vám byla nastavena pravidla pro tvorbu "
+                               "přihlašovacích hesel na výchozí hodnoty.";
+
 QStringList enforceStrongPasswords()
 {
     if (!aplconfig.lZibGdprStrong())
@@ -90,12 +93,11 @@ QStringList enforceStrongPasswords()
     const bool rules[] = {impose(aplconfig.iZibPwdDelka, std::max(kStrongPasswordLength, aplconfig.iZibPwdDelka())),
                           impose(aplconfig.lZibPwdHiloCnt, true), impose(aplconfig.lZibPwdNumCnt, true),
                           impose(aplconfig.lZibPwdSpecCnt, true)};
-    const QString because = "Kvůli GDPR nastavení 'silná hesla'";
     QStringList warnings;
     if (std::ranges::count(login, true) > 0)
-        warnings << because + " Vám bylo upraveno nastavení přihlašování na výchozí hodnoty.";
+        warnings << "Kvůli GDPR nastavení 'silná hesla' Vám bylo upraveno nastavení přihlašování na výchozí hodnoty.";
     if (std::ranges::count(rules, true) > 0)
-        warnings << because + " Vám byla nastavena pravidla pro tvorbu přihlašovacích hesel na výchozí hodnoty.";
+        warnings << kRulesReset;
     return warnings;
 }
 

@@ -115,6 +115,11 @@ QStringList captionsOf(const Rows& rows)
 
 } // namespace
 
+void closeUserKey()
+{
+    close();
+}
+
 void openUserKey(zumpa& store, const QString& login, const QString& password)
 {
     close();

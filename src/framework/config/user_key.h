@@ -20,6 +20,8 @@ class zumpa;
 /// that the password does not open (it was set by someone else meanwhile) is replaced. A login without a password
 /// opens nothing.
 void openUserKey(zumpa& store, const QString& login, const QString& password);
+/// Forgets the open key, as its user leaves.
+void closeUserKey();
 
 /// While personal data are protected, a user stores a secret or a certificate only if the password that opened his
 /// key passes `secretGuardRules`: his key is no stronger than that password. Every store of a user's secret setting

@@ -53,12 +53,11 @@ dlgcommnews::~dlgcommnews()
 
 void dlgcommnews::tickShown()
 {
-    static std::chrono::milliseconds drawn{};
     // Only the thread of the windows may draw them.
     if (!shown || QThread::currentThread() != qApp->thread() || !shown->animation_->isPlaying() ||
-        Clock::ticks() - drawn < zibkostka::kFrame)
+        Clock::ticks() - shown->drawn_ < zibkostka::kFrame)
         return;
-    drawn = Clock::ticks();
+    shown->drawn_ = Clock::ticks();
     shown->animation_->repaint();
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace zepir {
 
 class zibkostka;
@@ -23,6 +25,7 @@ public:
 private:
     QPointer<QWidget> window_;
     zibkostka* animation_ = nullptr;
+    std::chrono::milliseconds drawn_{}; ///< when its last frame was drawn
 };
 
 } // namespace zepir

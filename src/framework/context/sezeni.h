@@ -3,6 +3,7 @@
 #include "framework/context/session_form.h"
 #include "platform/core/no_case.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -67,6 +68,7 @@ public:
 
     NoCaseMap<int> astats;    ///< how often each form was requested
     QPointer<QWidget> localc; ///< the calculator, once it has been opened; it goes with the session
+    QDate dkalendar;          ///< the day last chosen in the calendar, which the next user does not get
     QString lcsessionid;
     QString lclastprinter;
     QString lcpreferredprinter; ///< for the next print dialog only

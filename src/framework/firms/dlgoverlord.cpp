@@ -1,6 +1,7 @@
 #include "framework/firms/dlgoverlord.h"
 
 #include "framework/config/failed_attempts.h"
+#include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/firms/firm_choice.h"
 #include "platform/core/text.h"
@@ -43,7 +44,7 @@ public:
 private:
     bool accept() override
     {
-        const FailedAttempts attempts("servis", {});
+        const FailedAttempts attempts(oApp.oAZumpa.get(), "servis", {});
         if (QString(typed_).remove(' ') == answerTo(cOtazka, secret_)) {
             attempts.succeeded();
             return true;

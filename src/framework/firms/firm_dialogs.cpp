@@ -25,12 +25,17 @@ constexpr char kPickerTip[] = "Vyhledání dat";
 struct Subfolder {
     const char* control;
     const char* name;
+    const char* caption;
 };
 
 constexpr Subfolder kSubfolders[] = {
-    {"Zibchkbitmapy", "BITMAPY"},   {"Zibchkzalohy", "ZALOHY"}, {"Zibchkdavky", "DAVKY"},
-    {"Zibchkodsunuto", "ODSUNUTO"}, {"Zibchkmedia", "MEDIA"},   {"Zibchkdekurzy", "DEKURZY"},
-    {"Zibchkerecept", "ERECEPTY"},
+    {"Zibchkbitmapy", "BITMAPY", "Vymazat včetně obsahu složky .\\BITMAPY"},
+    {"Zibchkzalohy", "ZALOHY", "Vymazat včetně obsahu složky .\\ZALOHY"},
+    {"Zibchkdavky", "DAVKY", "Vymazat včetně obsahu složky .\\DAVKY"},
+    {"Zibchkodsunuto", "ODSUNUTO", "Vymazat včetně obsahu složky .\\ODSUNUTO"},
+    {"Zibchkmedia", "MEDIA", "Vymazat včetně obsahu složky .\\MEDIA"},
+    {"Zibchkdekurzy", "DEKURZY", "Vymazat včetně obsahu složky .\\DEKURZY"},
+    {"Zibchkerecept", "ERECEPTY", "Vymazat včetně obsahu složky .\\ERECEPTY"},
 };
 
 /// Lets the user pick the folder under which the practice gets the first free "DATA<n>".
@@ -160,8 +165,7 @@ dlgvymazfirmu::dlgvymazfirmu(const Firm& firm) : zibdlg("dlgvymazfirmu", oApp.oM
               "nevratná. Můžete rovněž ovlivnit výmaz podadresářů s obrázky a záložními kopiemi.")
         .alarm();
     for (size_t i = 0; i < ticked_.size(); ++i)
-        form.check(QString("Vymazat včetně obsahu složky .\\") + kSubfolders[i].name, ticked_[i])
-            .named(kSubfolders[i].control);
+        form.check(kSubfolders[i].caption, ticked_[i]).named(kSubfolders[i].control);
     form.separator();
     form.check("Vymazat všechny složky", all_).named("Zibchkall").onChange([this] { ticked_.fill(all_); });
 }

@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/print/dlggettemplatename.h"
 #include "framework/print/template_designer.h"
 #include "framework/print/template_package.h"
@@ -88,6 +89,14 @@ void cmbsettings::ukaz_sablony(int wanted)
         job_.setChosenTemplate(index);
 }
 
+bool cmbsettings::mayModify()
+{
+    if (uziprava.lZibModiRepo())
+        return true;
+    msg::vystraha("Nemáte přiděleno právo modifikovat šablonu tiskové sestavy!");
+    return false;
+}
+
 const TemplateVariant* cmbsettings::selected(int* index) const
 {
     if (!job_.templates() || list().entries().empty())
@@ -105,6 +114,8 @@ const TemplateVariant* cmbsettings::selected(int* index) const
 
 bool cmbsettings::template_create()
 {
+    if (!mayModify())
+        return false;
     const TemplateVariant* row = selected();
     if (!row)
         return false;
@@ -188,6 +199,8 @@ const TemplateVariant* cmbsettings::chosenOwn(int& index, const char* refusal, c
 
 bool cmbsettings::template_modify()
 {
+    if (!mayModify())
+        return false;
     int index = 0;
     const TemplateVariant* row =
         chosenOwn(index, "Není možné modifikovat výchozí šablonu!", "Opravdu modifikovat šablonu \"%1\"?");
@@ -201,6 +214,8 @@ bool cmbsettings::template_modify()
 
 bool cmbsettings::template_delete()
 {
+    if (!mayModify())
+        return false;
     int index = 0;
     const TemplateVariant* row =
         chosenOwn(index, "Není možné vymazat výchozí šablonu!", "Opravdu zahodit šablonu \"%1\"?");
@@ -216,6 +231,8 @@ bool cmbsettings::template_delete()
 
 bool cmbsettings::template_import()
 {
+    if (!mayModify())
+        return false;
     if (list().entries().empty() || TemplateList::isOwn(list().entries().front())) {
         msg::chyba("Nepodařilo se najít výchozí šablonu!");
         return false;
@@ -269,6 +286,8 @@ bool cmbsettings::template_import()
 
 bool cmbsettings::template_export()
 {
+    if (!mayModify())
+        return false;
     const TemplateVariant* row = selected();
     if (!row)
         return false;

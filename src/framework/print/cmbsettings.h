@@ -41,6 +41,8 @@ public:
     int liindex2show = 0;
 
 private:
+    /// Every change of the templates asks for the right itself, however the user came to it.
+    static bool mayModify();
     TemplateList& list() const { return *job_.templates(); }
     const TemplateVariant* selected(int* index = nullptr) const;
     /// The chosen own template, once the user has confirmed; a word on the default one.

@@ -13,6 +13,7 @@
 #include "framework/print/event_hook.h"
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/ui/kody/attachments.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
 #include "platform/table/cursor.h"
@@ -433,14 +434,20 @@ bool dlgtisk::export_document(const ExportFormat& format, const Destination& des
     const QString file =
         folder + get_filename(job_->request().lcFileAgenda, job_->request().lcFileDoklad, format.extension);
     const bool staysHere = destination.kind == Destination::Kind::Program;
-    Status written = makeFolder(folder);
-    if (written)
-        written =
-            exportDocument(*document, format.format, file, staysHere ? QString() : job_->request().lcEncryptPassword);
-    if (!written) {
-        msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + written.error().text, true, "Chyba při exportu");
+    const auto refuseOutput = [](const Error& error) {
+        msg::varovani("Nelze pracovat s výstupním souborem.\n" + error.text, "Chyba!");
+        return false;
+    };
+    if (const Status made = makeFolder(folder); !made)
+        return refuseOutput(made.error());
+    const Result<QByteArray> content =
+        exportedContent(*document, format.format, staysHere ? QString() : job_->request().lcEncryptPassword);
+    if (!content) {
+        msg::chyba("Nepodařilo se vytvořit exportovaný dokument!\n" + content.error().text, true, "Chyba při exportu");
         return false;
     }
+    if (const Status written = writeFile(file, *content); !written)
+        return refuseOutput(written.error());
     job_->zapisakci("export sestavy");
     return sendto_document(file, destination, job_->lcNazevSestavy, attachmentsToMail(job_->request(), destination));
 }

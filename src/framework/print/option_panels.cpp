@@ -66,13 +66,18 @@ PreviewOptions cntprnpreview::options(const QString& caption) const
 
 cntprnprint::cntprnprint(Panel& panel)
 {
-    panel.text("Tisk dokumentu").heading();
-    firstControl_ = &panel.spin("Počet kopií :", spnPocet, 1, 1000).named("spnPocet");
-    panel.radio("Stránky :", Zibopgrange, {"všechny ", "interval (od-do)"}).named("Zibopgrange").horizontal();
+    panel.text("Vytisknout dokument").heading();
+    firstControl_ = &panel.spin("Počet kopií:", spnPocet, 1, 1000).named("spnPocet");
+    panel.radio("Rozsah stránek :", Zibopgrange, {"všechny ", "interval (od-do)"})
+        .named("Zibopgrange")
+        .horizontal()
+        .optionHint(1, "všechny stránky dokumentu");
     Panel& interval = panel.row(" ").enabledIf([this] { return Zibopgrange == Range::Interval; });
     interval.spin("od", spn_Od, 1, 9999).named("spn_Od");
     interval.spin("do", spn_Do, 1, 9999).named("spn_Do");
-    panel.check("před tiskem nastavit tiskárnu", Zibchkprompt).named("Zibchkprompt");
+    panel.check("před tiskem nastavit tiskárnu", Zibchkprompt)
+        .named("Zibchkprompt")
+        .hint("Zobrazí dialog s nastavením vlastností tiskárny");
 }
 
 } // namespace zepir

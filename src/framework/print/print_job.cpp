@@ -125,6 +125,16 @@ bool PrintJob::start()
 
 bool PrintJob::refusesPersonalData() const
 {
+    const std::optional<Refusal> refusal = personalDataRefusal(cSestava ? &*cSestava : nullptr);
+    if (refusal && refusal->withheld) {
+        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
+        return true;
+    }
+    return refusal && !mayTakeOut(refusal->level, refusal->needed, cKomentar());
+}
+
+std::optional<PrintJob::Refusal> PrintJob::personalDataRefusal(const ReportTemplate* report) const
+{
     NoCaseMap<std::optional<TableDef>> opened; // the report opens them itself
     const auto definitionOf = [&](const QString& name) -> const TableDef* {
         for (const Cursor* cursor : data_.cursors) {
@@ -133,7 +143,7 @@ bool PrintJob::refusesPersonalData() const
         }
         if (data_.cursor && equalsNoCase(data_.cursor->alias(), name))
             return &data_.cursor->definition();
-        const bool declared = cSestava && std::ranges::any_of(cSestava->tables, [&](const TableUse& use) {
+        const bool declared = report && std::ranges::any_of(report->tables, [&](const TableUse& use) {
                                   return equalsNoCase(use.name, name);
                               });
         if (!declared)
@@ -167,11 +177,11 @@ bool PrintJob::refusesPersonalData() const
         if (holdsPersonalData(table) && identifiesWhose(table, field))
             need(table, printLevelOf(table));
     };
-    if (cSestava) {
-        const QString main = data_.cursor                ? data_.cursor->alias()
-                             : !cSestava->tables.empty() ? cSestava->tables.front().name
-                                                         : QString();
-        for (const ShownField& field : shownFields(*cSestava)) {
+    if (report) {
+        const QString main = data_.cursor              ? data_.cursor->alias()
+                             : !report->tables.empty() ? report->tables.front().name
+                                                       : QString();
+        for (const ShownField& field : shownFields(*report)) {
             const QString alias = !field.alias.isEmpty() ? field.alias : !field.list.isEmpty() ? field.list : main;
             const TableDef* table = definitionOf(alias);
             if (!table)
@@ -201,16 +211,14 @@ bool PrintJob::refusesPersonalData() const
         }
     }
 
-    if (showsWithheld) {
-        msg::varovani("Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.", cKomentar());
-        return true;
-    }
-    std::optional<Need> missing;
+    if (showsWithheld)
+        return Refusal{.withheld = true};
+    std::optional<Refusal> missing;
     for (const Need& each : needs) {
         if (each.level < each.needed && (!missing || each.needed > missing->needed))
-            missing = each;
+            missing = Refusal{.level = each.level, .needed = each.needed};
     }
-    return missing && !mayTakeOut(missing->level, missing->needed, cKomentar());
+    return missing;
 }
 
 bool PrintJob::startShipped()
@@ -227,6 +235,7 @@ bool PrintJob::startShipped()
         templates_.emplace(reportFile);
         chosenTemplate_ =
             templates_->ukaz_sablony(lcNazevSestavy.isEmpty() ? cPuvSestava : lcNazevSestavy, templates_->favourite());
+        chosenTemplate_ = printableEntry(chosenTemplate_);
         const TemplateVariant& chosen = templates_->entries()[chosenTemplate_];
         workingFile_ = chosen.file;
         cSestava = prepare_template(TemplateList::isOwn(chosen) ? chosen.file : reportFile, cPuvSestava, cTyp);
@@ -234,6 +243,26 @@ bool PrintJob::startShipped()
     if (!cSestava)
         msg::varovani("Chyba při přípravě šablony " + properCase(cPuvSestava), kPreparing);
     return cSestava.has_value();
+}
+
+int PrintJob::printableEntry(int preselected) const
+{
+    const std::vector<TemplateVariant>& entries = templates_->entries();
+    // Nothing for a template that cannot be read, whose preparation tells why.
+    const auto refuses = [&](int entry) -> std::optional<bool> {
+        const TemplateVariant& variant = entries[entry];
+        const std::optional<ReportTemplate> report =
+            peek_template(TemplateList::isOwn(variant) ? variant.file : templates_->reportFile(), cPuvSestava, cTyp);
+        return report ? std::optional(personalDataRefusal(&*report).has_value()) : std::nullopt;
+    };
+    if (!refuses(preselected).value_or(false))
+        return preselected;
+    // The shipped template first, then the users' own in their order; the separator is none of them.
+    for (int entry = 0; entry < int(entries.size()); ++entry) {
+        if (entry != preselected && (entry == 0 || TemplateList::isOwn(entries[entry])) && refuses(entry) == false)
+            return entry;
+    }
+    return preselected;
 }
 
 bool PrintJob::applyCatalogue()

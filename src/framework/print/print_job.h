@@ -64,6 +64,18 @@ private:
     bool start();
     bool startShipped();
     bool applyCatalogue();
+    /// Why the user may not print the working copy: it shows a field withheld from him, or personal data that need
+    /// more than his level in the area that owns them. Nothing when he may.
+    struct Refusal {
+        bool withheld = false;
+        int level = 0;
+        int needed = 0;
+    };
+    std::optional<Refusal> personalDataRefusal(const ReportTemplate* report) const;
+    /// The entry of the list to open with: the preselected one when the user may print it, else the first that he
+    /// may, so that a colleague's variant beyond his level does not keep him from the report; he is refused only what
+    /// he picks himself.
+    int printableEntry(int preselected) const;
     /// Whether the personal data that it shows need more than the user's level, or a field withheld from him; if so,
     /// he has been told.
     bool refusesPersonalData() const;

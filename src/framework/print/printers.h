@@ -20,8 +20,8 @@ class Printers {
 public:
     static std::vector<InstalledPrinter> installed();
     static QString defaultName();
-    /// The printer, set to the document's paper and title. Over the whole sheet the document is measured from the
-    /// sheet's edge, otherwise from where the printer begins to reach.
+    /// The printer, set to the document's paper and title. Over the whole sheet it reaches the paper's edges;
+    /// otherwise it reaches its paint area, and printing keeps the document inside it.
     static std::unique_ptr<QPrinter> open(const QString& name, const Document& document, bool wholePage = false);
 
     Printers(const Printers&) = delete;

@@ -143,6 +143,23 @@ std::optional<ReportTemplate> prepare_template(const QString& fileName, const QS
     return fileExists(side) ? read_variant(side, report, type) : extract_template(baseNameOf(fileName), type);
 }
 
+std::optional<ReportTemplate> peek_template(const QString& fileName, const QString& report, TemplateType type)
+{
+    const QString side = sideTemplatePath(fileName);
+    if (!fileExists(side)) {
+        const std::optional<QString> text = shippedTemplates().text(baseNameOf(fileName), type);
+        Result<ReportTemplate> shipped = text ? parsed(*text) : Result<ReportTemplate>(Error{0, {}});
+        return shipped ? std::optional(std::move(*shipped)) : std::nullopt;
+    }
+    const QString text = QString::fromUtf8(readFile(side).valueOr({}));
+    Result<QStringList> tables = ownTables(text, report, type);
+    Result<ReportTemplate> variant = tables ? parsed(text) : tables.error();
+    if (!variant)
+        return std::nullopt;
+    variant->ownTables = std::move(*tables);
+    return std::move(*variant);
+}
+
 void customize_template(ReportTemplate& report)
 {
     int linotfoundcnt = 0;

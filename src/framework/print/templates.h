@@ -19,6 +19,8 @@ std::optional<ReportTemplate> read_template(const QString& path);
 std::optional<ReportTemplate> read_variant(const QString& path, const QString& report, TemplateType type);
 /// The side template of this file name when there is one, else the shipped template of its stem.
 std::optional<ReportTemplate> prepare_template(const QString& fileName, const QString& report, TemplateType type);
+/// What `prepare_template` would give, uncustomised and without a word: for a look at what a template shows.
+std::optional<ReportTemplate> peek_template(const QString& fileName, const QString& report, TemplateType type);
 
 /// The tables of the shipped report `report`, when the template `text` declares the same tables and catalogue lines
 /// as the report's own (its name apart), as the designer keeps them; else the refusal that the user sees.

@@ -54,11 +54,9 @@ QString exportTarget(const QString& agenda, const QString& extension)
 }
 
 /// Says where the export went, and opens the file or its folder.
-void offerExported(const QString& file, const QString& kind)
+void offerExported(const QString& file, const QString& question)
 {
-    if (msg::lanone("Výsledek byl vyexportován do souboru\n" + file + "\n\nChcete otevřít vyexportovaný " + kind +
-                        " soubor?",
-                    false))
+    if (msg::lanone("Výsledek byl vyexportován do souboru\n" + file + "\n\n" + question, false))
         sys_runexe(file);
     else
         sys_open_folder(file.section('/', 0, -2));
@@ -376,7 +374,7 @@ void frmvyber::exportXml()
         msg::vystraha(written.error().text, "XML export");
         return;
     }
-    offerExported(file, "XML");
+    offerExported(file, "Chcete otevřít vyexportovaný XML soubor?");
     zapisakci(agendaCaption_ + " - XML export");
 }
 
@@ -402,7 +400,7 @@ void frmvyber::exportXls()
         msg::vystraha(written.error().text, "XLS export");
         return;
     }
-    offerExported(file, "XLS");
+    offerExported(file, "Chcete otevřít vyexportovaný XLS soubor?");
     zapisakci(agendaCaption_ + " - XLS export");
 }
 

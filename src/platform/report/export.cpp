@@ -56,7 +56,7 @@ Result<QByteArray> contentOf(const Document& document, DocumentFormat format)
 
 } // namespace
 
-Status exportDocument(const Document& document, DocumentFormat format, const QString& path, const QString& password)
+Result<QByteArray> exportedContent(const Document& document, DocumentFormat format, const QString& password)
 {
     if (document.pages.empty())
         return Error{0, "Dokument neobsahuje ani jednu stránku."};
@@ -65,6 +65,12 @@ Status exportDocument(const Document& document, DocumentFormat format, const QSt
     Result<QByteArray> content = contentOf(document, format);
     if (content && !password.isEmpty())
         content = lockedPdf(*content, password);
+    return content;
+}
+
+Status exportDocument(const Document& document, DocumentFormat format, const QString& path, const QString& password)
+{
+    const Result<QByteArray> content = exportedContent(document, format, password);
     ZEPIR_TRY(content);
     return writeFile(path, *content);
 }

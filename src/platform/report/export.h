@@ -12,5 +12,7 @@ enum class DocumentFormat { Pdf, Docx, FlowDocx, Rtf, FlowRtf, Odt, Html, Mht, X
 /// refused rather than written in the clear.
 Status exportDocument(const Document& document, DocumentFormat format, const QString& path,
                       const QString& password = {});
+/// The bytes of such a file, for a caller that tells a failure of the writing from one of the document.
+Result<QByteArray> exportedContent(const Document& document, DocumentFormat format, const QString& password = {});
 
 } // namespace zepir

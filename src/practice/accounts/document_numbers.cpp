@@ -12,12 +12,9 @@ namespace {
 
 template <class Table>
 std::optional<QString> nextOf(const NumberSeries& series, const Database& database, Field<Table, QString> number,
-                              const QString& documents, const QString& title)
+                              const QString& exhausted, const QString& title)
 {
     const auto isUsed = [&](const QString& issued) { return database.find(number, issued).has_value(); };
-    const QString exhausted = QString("Byla již použita všechna povolená čísla dokladu (1 až %1). "
-                                      "Doporučujeme vymazat staré %2.")
-                                  .arg(QString(series.width, u'9'), documents);
     return nextFreeNumber(series, isUsed, exhausted, title);
 }
 
@@ -25,7 +22,10 @@ std::optional<QString> nextOf(const NumberSeries& series, const Database& databa
 
 std::optional<QString> dejhciv(const Database& database)
 {
-    return nextOf(accountSeries(), database, UCTY::hciv, "předané účty", "Účty");
+    return nextOf(accountSeries(), database, UCTY::hciv,
+                  "Byla již použita všechna povolená čísla dokladu (1 až 9999999). Doporučujeme vymazat staré "
+                  "předané účty.",
+                  "Účty");
 }
 
 DrawnAccountNumbers::~DrawnAccountNumbers()
@@ -46,12 +46,17 @@ std::optional<QString> DrawnAccountNumbers::draw()
 
 std::optional<QString> dejcislo(const Database& database)
 {
-    return nextOf(sheetSeries(), database, PLATBY::cislo, "platby", "Evidence placených ošetření");
+    return nextOf(sheetSeries(), database, PLATBY::cislo,
+                  "Byla již použita všechna povolená čísla dokladu (1 až 9999999). Doporučujeme vymazat staré platby.",
+                  "Evidence placených ošetření");
 }
 
 std::optional<QString> dejcispok(const Database& database)
 {
-    return nextOf(receiptSeries(), database, POKLAD::doklad, "doklady", "Registrační pokladna");
+    return nextOf(receiptSeries(), database, POKLAD::doklad,
+                  "Byla již použita všechna povolená čísla dokladu (1 až 9999999999). Doporučujeme vymazat staré "
+                  "doklady.",
+                  "Registrační pokladna");
 }
 
 } // namespace zepir

@@ -99,6 +99,18 @@ QString RunFiles::add(const QString& folder, const QString& name, const QByteArr
     return QDir::toNativeSeparators(path);
 }
 
+Status RunFiles::makeFolders() const
+{
+    for (const File& file : files_) {
+        if (file.path.size() > kLongestPath)
+            return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(file.path) + "\n\n" +
+                                kNotRecorded};
+        if (!makeFolder(folderOf(file.path)) || folderExists(file.path))
+            return Error{0, cannotCreate(file.path).text + "\n\n" + kNotRecorded};
+    }
+    return {};
+}
+
 Status RunFiles::writeAside(const QString& journal, const QString& decision)
 {
     const Status written = writeAllAside(journal, decision);
@@ -109,12 +121,6 @@ Status RunFiles::writeAside(const QString& journal, const QString& decision)
 
 Status RunFiles::writeAllAside(const QString& journal, const QString& decision)
 {
-    for (const File& file : files_) {
-        if (file.path.size() > kLongestPath)
-            return Error{0, "Cesta k souboru je příliš dlouhá: " + QDir::toNativeSeparators(file.path)};
-        if (!makeFolder(folderOf(file.path)) || folderExists(file.path))
-            return cannotCreate(file.path);
-    }
     if (files_.empty())
         return {};
 

@@ -39,8 +39,11 @@ public:
     /// Returns the path to record. Without any bytes it is empty.
     QString add(const QString& folder, const QString& name, const QByteArray& bytes);
 
-    /// Writes the journal and then every file aside. `decision` names what the run stores last: while it is not in
-    /// the database, the run did not happen.
+    /// Makes the files' folders, and refuses a path that cannot be written. Before anything of the run is stored, so
+    /// that what comes between storing its numbers and the journal that gives them back cannot fail.
+    Status makeFolders() const;
+    /// After `makeFolders`: writes the journal and then every file aside. `decision` names what the run stores last:
+    /// while it is not in the database, the run did not happen.
     Status writeAside(const QString& journal, const QString& decision);
     /// Before the rows are stored. A failure takes back the names already given, and says so.
     Status giveNames();

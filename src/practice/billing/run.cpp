@@ -5,6 +5,7 @@
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
 #include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "practice/accounts/document_numbers.h"
@@ -17,6 +18,7 @@
 #include "tables/regpac.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -37,15 +39,53 @@ QString journalOf(const Database& database)
     return database.path().isEmpty() ? QString() : folderOf(database.path()) + ".~davka.run";
 }
 
-/// "DAVKY 123": the overview row that a run stores first.
+/// The stored kind of the invoice counter's rows.
+QString counterKind()
+{
+    return uconfig.cZibPoslFakt.storedName().left(1).toUpper() + "HODNOTA";
+}
+
+/// Puts a user's invoice counter back to where a run that was not recorded found it, unless it has moved on since.
+Status giveBackInvoices(const QString& owner, const QString& before, const QString& last)
+{
+    const Setting<QString>& counter = uconfig.cZibPoslFakt;
+    const bool isOurs = owner == oApp.cUzivatel.left(kStoredNameWidth);
+    if (!oApp.oZumpa) {
+        if (isOurs && counter() == last)
+            counter.set(before);
+        return {};
+    }
+    return attempt([&] {
+        oApp.oZumpa->atomically([&] {
+            const std::optional<Value> stored =
+                oApp.oZumpa->dejhodnotu(counterKind(), counter.storedName(), owner).orThrow();
+            if (!stored || as<QString>(*stored) != last)
+                return;
+            oApp.oZumpa->ulozhodnotu(counterKind(), counter.storedName(), before, owner).orThrow();
+        });
+        if (isOurs && counter() == last)
+            liveConfig(Level::User).setStored(counter, before);
+        return Status();
+    });
+}
+
+/// "DAVKY 123": the overview row that a run stores first; after a tab the user, and the invoice counter as the run
+/// found it and as it left it, which a run that is not recorded gives back. Without the row, the run was cut off
+/// before it had decided anything, perhaps before it had noted its invoices.
 bool isStored(const Database& database, const QString& decision)
 {
-    const QString table = decision.section(u' ', 0, 0);
+    const QString row = decision.section(u'\t', 0, 0);
+    const QStringList invoices = decision.section(u'\t', 1).split(u'\t');
+    const bool given = invoices.size() == 3;
+    const QString table = row.section(u' ', 0, 0);
     bool isNumber = false;
-    const int id = decision.section(u' ', 1, 1).toInt(&isNumber);
-    if (!isNumber || !database.hasTable(table))
+    const int id = row.section(u' ', 1, 1).toInt(&isNumber);
+    if (!row.isEmpty() && (!isNumber || !database.hasTable(table)))
         throw Failure(0, "Nelze dokončit přerušenou dávku: neznámý záznam \"" + decision + "\".");
-    return database.rows(table).matching("id", id).exists();
+    const bool stored = !row.isEmpty() && database.rows(table).matching("id", id).exists();
+    if (!stored && given)
+        giveBackInvoices(invoices[0], invoices[1], invoices[2]).orThrow();
+    return stored;
 }
 
 } // namespace
@@ -71,7 +111,7 @@ Status settleRuns(const Database& database)
 
 RunOutput::RunOutput(const RunLock& lock)
     : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()),
-      cFakCislo_(storedValue(uconfig.cZibPoslFakt))
+      cFakCislo_(storedValue(uconfig.cZibPoslFakt)), invoicesBefore_(cFakCislo_)
 {
 }
 
@@ -152,7 +192,14 @@ void RunOutput::drawIds()
             row.set("id_hlava", ids[head - 1]);
     }
     if (!rows_.empty())
-        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front());
+        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front()) + invoicesNote();
+}
+
+QString RunOutput::invoicesNote() const
+{
+    if (issuedInvoices_.isEmpty())
+        return {};
+    return QStringList{"", oApp.cUzivatel.left(kStoredNameWidth), invoicesBefore_, cFakCislo_}.join('\t');
 }
 
 void RunOutput::storeWithCounters(std::function<void()> work, QStringList laterIds)
@@ -163,8 +210,12 @@ void RunOutput::storeWithCounters(std::function<void()> work, QStringList laterI
 
 Status RunOutput::saveCounters(bool withIds) const
 {
-    const auto save = [this]() -> Status {
+    const auto save = [this, withIds]() -> Status {
         ZEPIR_TRY(fconfig.nZibPoslDavka.save(nPoslDavka_));
+        // With the batch numbers rather than after the rows, as each commit of the file costs a few syncs of a disk
+        // that the stations share: a run that is not recorded gives the invoice numbers back.
+        if (withIds && !issuedInvoices_.isEmpty())
+            ZEPIR_TRY(uconfig.cZibPoslFakt.save(cFakCislo_));
         if (withCounters_)
             withCounters_();
         return {};
@@ -182,9 +233,11 @@ Status RunOutput::saveCounters(bool withIds) const
     return oApp.oUniq->drawAhead(counts, [&] { save().orThrow(); });
 }
 
-Status RunOutput::saveInvoiceCounter() const
+bool RunOutput::giveBackInvoices() const
 {
-    return issuedInvoices_.isEmpty() ? Status() : uconfig.cZibPoslFakt.save(cFakCislo_);
+    // Should even this fail, the numbers are a gap in the series, never given twice.
+    return issuedInvoices_.isEmpty() ||
+           zepir::giveBackInvoices(oApp.cUzivatel.left(kStoredNameWidth), invoicesBefore_, cFakCislo_);
 }
 
 Status RunOutput::produce(const std::function<void()>& compose)
@@ -194,17 +247,45 @@ Status RunOutput::produce(const std::function<void()>& compose)
         compose();
         return Status();
     }));
-    ZEPIR_TRY(saveCounters(true));
-    ZEPIR_TRY(attempt([&] {
+    ZEPIR_TRY(files_.makeFolders());
+    // The journal says which invoice numbers to give back before the counter holds them, as the row that decides the
+    // run is known only once the ids are drawn. Not synced: a process that dies leaves what it wrote, and a power cut
+    // just then would cost a gap in the series, never a number given twice.
+    const QString journal = journalOf(database_);
+    if (!issuedInvoices_.isEmpty() && !journal.isEmpty()) {
+        QFile note(journal);
+        if (!note.open(QIODevice::WriteOnly | QIODevice::NewOnly) || note.write(invoicesNote().toUtf8()) < 0 ||
+            !note.flush())
+            return Error{0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(journal) + "\n\n" +
+                                "Dávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a "
+                                "spusťte vytvoření dávky znovu."};
+    }
+    if (const Status saved = saveCounters(true); !saved) {
+        (void)eraseFile(journal);
+        return saved;
+    }
+    Status written = attempt([&] {
         drawIds();
         return Status();
-    }));
-    return files_.writeAside(journalOf(database_), decision_);
+    });
+    if (!written) {
+        if (giveBackInvoices())
+            (void)eraseFile(journal);
+        return written;
+    }
+    // Its failure erases the journal with the files, once every one of them is gone.
+    written = files_.writeAside(journal, decision_);
+    if (!written)
+        giveBackInvoices();
+    return written;
 }
 
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
-    ZEPIR_TRY(files_.giveNames());
+    if (const Status named = files_.giveNames(); !named) {
+        giveBackInvoices();
+        return named;
+    }
     std::optional<Error> gone;
     const Status stored = database_.transactLarge([&] {
         for (const auto& [row, head] : rows_)
@@ -219,12 +300,13 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
     });
     if (!stored) {
         files_.discard();
+        giveBackInvoices();
         return gone ? *gone : notStored(stored.error());
     }
     files_.finish();
-    // The invoices' numbers are spent with the rows that record them. Should this fail or be cut off, the next run
-    // still passes over them, as it passes over every number that an invoice row holds.
-    std::ignore = saveInvoiceCounter();
+    // A run without files has no journal but what it noted of its invoices.
+    if (!issuedInvoices_.isEmpty())
+        (void)eraseFile(journalOf(database_));
     const QStringList missing = files_.restoreMissing();
     if (missing.isEmpty())
         return {};

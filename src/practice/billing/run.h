@@ -27,7 +27,7 @@ private:
 /// Collects all that a run produces, and lets it out in an order that is safe to interrupt anywhere: first the
 /// counters, then the files aside, then their names, and last in one transaction the rows that point to them with
 /// whatever the run closes. A run cut off before the commit leaves nothing once the next `RunLock::take` has erased
-/// its files; one cut off after it has all its files in place.
+/// its files and given its invoice numbers back; one cut off after it has all its files in place.
 class RunOutput final : public Numbering {
 public:
     explicit RunOutput(const RunLock& lock);
@@ -51,7 +51,8 @@ public:
     void addRows(std::vector<Record> rows, int head);
 
     /// Runs `compose`, which fills this object, and writes the files aside. Once it is put together, its batch numbers
-    /// are spent even when the writing fails; its invoice numbers only once `store` has recorded them.
+    /// are spent even when the writing fails. Its invoice numbers are stored with them, and given back when the run is
+    /// not recorded: at once when it fails, by the next `RunLock::take` when it was cut off.
     Status produce(const std::function<void()>& compose);
     /// What `produce` stores in the commit of the counters, with an id of each of `laterIds` that the run takes after
     /// it: so the run commits the configuration's file once, where each commit costs a few syncs of a disk that the
@@ -75,11 +76,15 @@ private:
     void drawIds();
     /// With the ids of the rows when they are drawn too.
     Status saveCounters(bool withIds) const;
-    Status saveInvoiceCounter() const;
+    /// After the counters were stored, for a run that is not recorded; false when the counter could not be stored.
+    bool giveBackInvoices() const;
+    /// What follows the deciding row in the journal: the user, and the invoice counter before and after the run.
+    QString invoicesNote() const;
 
     Database database_;
     int nPoslDavka_;
     QString cFakCislo_;
+    QString invoicesBefore_; ///< the invoice counter as the run found it
     QStringList issuedInvoices_;
     RunFiles files_;
     QMap<QString, QString> folders_; ///< the free folder for each period's folder

@@ -35,12 +35,29 @@ PatientFormDialog::PatientFormDialog(const QString& name, const QString& title, 
         .readOnly();
 }
 
+namespace {
+
+QString layoutHint(const QString& layout)
+{
+    static const std::pair<const char*, const char*> hints[] = {
+        {"SEVT", "Formát formuláře - SEVT."},
+        {"DITIS", "Formát formuláře - DITIS."},
+        {"ASKER", "Formát formuláře - ASKER."},
+    };
+    for (const auto& [name, hint] : hints)
+        if (layout == name)
+            return hint;
+    return {};
+}
+
+} // namespace
+
 void PatientFormDialog::addPrintChoices()
 {
     if (layoutSetting_) {
         zibopg& layouts = body().radio("Formát formuláře:", layout_, layouts_).named("opgSevt").horizontal();
         for (int at = 0; at < int(layouts_.size()); ++at)
-            layouts.optionHint(at + 1, "Formát formuláře - " + layouts_[std::size_t(at)].text + ".");
+            layouts.optionHint(at + 1, layoutHint(layouts_[std::size_t(at)].text));
     }
     if (intoFormSetting_)
         body()

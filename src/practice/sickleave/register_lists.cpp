@@ -67,9 +67,10 @@ QStringList filingTypesOf(int type, bool careNeed)
     return careNeedTypes[type - 2];
 }
 
-QString periodText(const char* what, int range, QDate from, QDate to)
+/// `since` is the heading's text up to the first day.
+QString periodText(const char* since, int range, QDate from, QDate to)
 {
-    return range < 2 ? QString() : QString(what) + " od " + dtoc(from) + " do " + dtoc(to);
+    return range < 2 ? QString() : since + dtoc(from) + " do " + dtoc(to);
 }
 
 struct ListRun {
@@ -150,7 +151,7 @@ void filingList(const char* title, bool careNeed)
                       careNeed ? "Seznam podání podle IKR ČSSZ" : "Seznam podání dle IKR ČSSZ"};
     printList(run, client,
               filingFilter(filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo, filter.lnStav, filter.lnTyp, careNeed),
-              periodText("Datum vystavení", filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo),
+              periodText("Datum vystavení od ", filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo),
               "IČPE: " + uconfig.cZibIcpe());
 }
 
@@ -323,9 +324,9 @@ void ikrpriic()
                       &hpn::lc_resp_pripady_alias,
                       "Vaší podmínce nevyhovuje žádný případ.",
                       "Seznam případů dle IKR ČSSZ"};
-    const char* what = filter.lnDleData == 3 ? "Datum ukončení" : "Datum vystavení";
+    const char* since = filter.lnDleData == 3 ? "Datum ukončení od " : "Datum vystavení od ";
     printList(run, client, caseFilter(filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo, filter.lnStav),
-              periodText(what, filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo), "IČPE: " + uconfig.cZibIcpe());
+              periodText(since, filter.lnDleData, filter.ldDatumOd, filter.ldDatumDo), "IČPE: " + uconfig.cZibIcpe());
 }
 
 void ikrpodic()

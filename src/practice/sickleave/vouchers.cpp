@@ -224,29 +224,45 @@ dlg_prikazt::dlg_prikazt() : PrintedFormDialog("dlg_prikazt", "Příkaz k transp
     addIntoFormSwitch(body());
 }
 
+namespace {
+
+struct PlaceTips {
+    const char* street;
+    const char* town;
+    const char* postcode;
+    const char* paid;
+};
+
+constexpr PlaceTips kFromTips{"Odkud - ulice, číslo.", "Odkud - obec, ulice, číslo.", "Odkud - PSČ.",
+                              "Odkud - hradí zdravotní pojišťovna."};
+constexpr PlaceTips kNearestTips{"Nejbližší SZZ - ulice, číslo.", "Nejbližší SZZ - obec, ulice, číslo.",
+                                 "Nejbližší SZZ - PSČ.", "Nejbližší SZZ - hradí zdravotní pojišťovna."};
+constexpr PlaceTips kToTips{"Kam - ulice, číslo.", "Kam - obec, ulice, číslo.", "Kam - PSČ.",
+                            "Kam - hradí zdravotní pojišťovna."};
+
+} // namespace
+
 Control& dlg_prikazt::addPlace(Panel& panel, const QString& caption, const QString& code, Place& place,
                                bool patientButton)
 {
-    const QString tipPrefix = code == "Nejbl" ? "Nejbližší SZZ - " : code + " - ";
+    const PlaceTips& tips = code == "Odkud" ? kFromTips : code == "Kam" ? kToTips : kNearestTips;
     Panel& block = panel.row(caption);
     Panel& lines = block.column();
     const QString prefix = "lc" + code;
     Control& first = lines.field("", fields_.both(prefix + "Adr1", place.adr1))
                          .named("txt" + code + "Adr1")
                          .maxLength(90)
-                         .hint(tipPrefix + "ulice, číslo.");
+                         .hint(tips.street);
     lines.field("", fields_.both(prefix + "Adr2", place.adr2))
         .named("txt" + code + "Adr2")
         .maxLength(80)
-        .hint(tipPrefix + "obec, ulice, číslo.");
+        .hint(tips.town);
     Panel& side = block.column().narrow();
     side.field("PSČ", fields_.both(prefix + "Psc", place.psc))
         .named("txt" + code + "Psc")
         .mask("99999")
-        .hint(tipPrefix + "PSČ.");
-    side.check("Hradí ZP", fields_.both("ll" + code + "ZP", place.paid))
-        .named("chk" + code + "ZP")
-        .hint(tipPrefix + "hradí zdravotní pojišťovna.");
+        .hint(tips.postcode);
+    side.check("Hradí ZP", fields_.both("ll" + code + "ZP", place.paid)).named("chk" + code + "ZP").hint(tips.paid);
     Panel& buttons = block.column().narrow();
     if (patientButton)
         buttons.button("PA", [this, &place] { fillFromPatient(place); })

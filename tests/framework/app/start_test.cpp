@@ -203,7 +203,7 @@ TEST_F(Start, AMovedOrForeignDataSourceIsReportedAndLeftAlone)
     const QString moved = homeFolder() + "jinde";
     ASSERT_TRUE(QDir().rename(source, moved));
     program.launch();
-    ui.answer("Chyba č. A1019");
+    ui.answer("Chyba č. A1019> Nepodařilo se nalézt aplikační config na ");
     EXPECT_TRUE(program.hasEnded());
     ASSERT_TRUE(QDir().rename(moved, source));
 
@@ -245,7 +245,7 @@ TEST_F(Start, TakesOverTheDataSourceThatAnOlderVersionRegistered)
     const QString moved = homeFolder() + "jinde";
     ASSERT_TRUE(QDir().rename(source, moved));
     program.launch();
-    ui.answer("Chyba č. A1018");
+    ui.answer("Chyba č. A1018> Nepodařilo se nalézt aplikační config na ");
     ASSERT_TRUE(QDir().rename(moved, source));
 
     // Another station has upgraded it already, so nothing is asked.

@@ -11,6 +11,7 @@
 #include "support/os/desktop.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 namespace zepir {
 namespace {
@@ -105,6 +106,8 @@ TEST_F(Manager, RemovesAPracticeOnlyWhileNobodyWorksInIt)
     Database otherStation = *Database::open(folder + "zepir.dbc");
     open();
     ui.press("Zrušit");
+    EXPECT_EQ(ui.find<QCheckBox>("Zibchkodsunuto").text(), "Vymazat včetně obsahu složky .\\ODSUNUTO");
+    EXPECT_EQ(ui.find<QCheckBox>("Zibchkerecept").text(), "Vymazat včetně obsahu složky .\\ERECEPTY");
     ui.check("Zibchkall");
     ui.press("OK");
     // A mere Enter on the second question keeps the practice.

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "framework/context/settings.h"
 #include "framework/print/frmreportpreviewer.h"
 #include "framework/print/rendering.h"
 #include "framework/print/report_mail.h"
@@ -20,6 +21,7 @@
 namespace zepir {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using Dlgtisk = PrintTest;
 
@@ -67,6 +69,10 @@ TEST_F(Dlgtisk, PrintsCopiesOfARangeOnTheChosenPrinter)
     turnTo(Qt::Key_T);
     ui.key(Qt::Key_Tab);
     EXPECT_TRUE(ui.hasFocus("spnPocet")) << "the keyboard goes from a button into its options";
+    EXPECT_THAT(ui.windowText(),
+                AllOf(HasText("Vytisknout dokument"), HasText("Počet kopií:"), HasText("Rozsah stránek :")));
+    EXPECT_EQ(ui.widget("všechny ").toolTip(), "všechny stránky dokumentu");
+    EXPECT_EQ(ui.widget("Zibchkprompt").toolTip(), "Zobrazí dialog s nastavením vlastností tiskárny");
     ui.enter("spnPocet", "2");
     ui.press("interval (od-do)");
     ui.enter("spn_Od", "2");
@@ -148,6 +154,18 @@ TEST_F(Dlgtisk, SaysWhenThereIsNothingToPrintOrNowhereToWrite)
     ASSERT_OK(makeFolder(folder / "vypis.XLSX"));
     ui.press("Export");
     ui.answer("Nepodařilo se vytvořit exportovaný dokument!");
+    EXPECT_TRUE(listFiles(folder.path()).isEmpty());
+    ui.press("Konec");
+
+    // A name of the practice's pattern that no disk takes is the output file's fault, not the report's.
+    firconfig.cZibFileTmpl.set(QString("%A").repeated(20));
+    open({.report = "cisel", .title = "Výpis diagnóz", .cursor = &diagnoses, .lcFileAgenda = QString(20, 'x')});
+    turnTo(Qt::Key_E);
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("Zibtxtfile_pick");
+    ui.choosePath(folder / "vypis.pdf");
+    ui.press("Export");
+    ui.answer("Nelze pracovat s výstupním souborem.");
     EXPECT_TRUE(listFiles(folder.path()).isEmpty());
 }
 
@@ -258,6 +276,51 @@ TEST_F(Dlgtisk, PrintsOverTheWholeSheetWhatTheCatalogueAllowsWhileTheSwitchIsOn)
     }
     EXPECT_EQ(zjistinazev("FORMULAR", 7), Value(true));
     EXPECT_EQ(zjistinazev("seznam", 7), Value(false));
+}
+
+TEST_F(Dlgtisk, AReportNotOverTheWholeSheetKeepsItsPlacesAndLosesNothingWhereThePrinterCannotReach)
+{
+    const QString rows = "row | * \"VPRAVO\" right\nrow | 20 \"VLEVO\"\nband pagefooter\nrow | * \"DOLE\" right";
+    ship({{"okraj.report", ("@Nazev Okraj\npage A4 margin=0\n" + rows).toUtf8()},
+          {"odsazeny.report", ("@Nazev Odsazený\n" + rows).toUtf8()},
+          {"formular.report", ("@Nazev Formulář\n@wholepage\npage A4 margin=0\n" + rows).toUtf8()}});
+    const QRectF reach =
+        Printers::open("Ordinace", {.paper = {210, 297}})->pageLayout().paintRect(QPageLayout::Millimeter);
+    ASSERT_GT(reach.left(), 3) << "the printer reaches the whole sheet";
+    const auto wordsOf = [](const std::vector<PdfWord>& words) {
+        std::map<QString, QRectF> at;
+        for (const PdfWord& word : words)
+            at[word.text] = word.mm;
+        return at;
+    };
+    const auto printed = [&](const QString& report) {
+        open({.report = report});
+        ui.press("cmdTisk");
+        ui.press("Konec");
+        return wordsOf(pdfWords(printers->jobs.back().pdf));
+    };
+    const auto expectNear = [](const QRectF& word, const QRectF& wanted, const QString& what) {
+        EXPECT_NEAR(word.left(), wanted.left(), 0.1) << what;
+        EXPECT_NEAR(word.top(), wanted.top(), 0.1) << what;
+    };
+
+    // Placed up to the sheet's edges, it comes just inside the printer's reach, none of it cut off.
+    const auto edges = printed("okraj");
+    ASSERT_EQ(edges.size(), 3);
+    for (const auto& [word, box] : edges)
+        EXPECT_TRUE(reach.adjusted(-0.05, -0.05, 0.05, 0.05).contains(box)) << word;
+    EXPECT_NEAR(edges.at("VPRAVO").right(), reach.right(), 0.3);
+    EXPECT_NEAR(edges.at("VLEVO").left(), reach.left(), 0.3);
+
+    // Inside the reach, and over the whole sheet, each word is where the template puts it on the sheet.
+    for (const QString report : {"odsazeny", "formular"}) {
+        const auto sheet = wordsOf(reportWords({.report = report}));
+        const auto words = printed(report);
+        ASSERT_EQ(words.size(), 3) << report;
+        for (const auto& [word, box] : sheet)
+            expectNear(words.at(word), box, report + " " + word);
+    }
+    EXPECT_GT(printed("formular").at("VPRAVO").right(), reach.right());
 }
 
 TEST_F(Dlgtisk, TakesWhatTheCallerLeavesOutFromTheCatalogue)

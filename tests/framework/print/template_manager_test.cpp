@@ -2,6 +2,7 @@
 
 #include "framework/config/repoconfig.h"
 #include "framework/context/product.h"
+#include "framework/context/settings.h"
 #include "framework/print/template_designer.h"
 #include "framework/print/template_package.h"
 #include "framework/print/templates.h"
@@ -131,6 +132,37 @@ TEST_F(TemplateManager, DeletingReturnsToTheDefaultOrPreparesTheOnlyOneLeft)
     ui.press("Cmbsettings");
     ui.menu("Vymazat");
     ui.answer("Není možné vymazat výchozí šablonu!");
+}
+
+TEST_F(TemplateManager, EveryItemAsksForTheRightToModifyTemplates)
+{
+    writeFile(sideTemplatePath("prvni.FRX"), "band title\nrow \"šablona prvni\"").orThrow();
+    repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, "CISEL.FRX", oApp.vedlejsi_sablony)
+        .uloz_reporty({{"prvni.FRX", "první"}});
+    uziprava.lZibModiRepo.set(false);
+    openDiagnoses();
+    EXPECT_FALSE(ui.isEnabled("Cmbsettings"));
+    ui.press("Konec");
+
+    uziprava.lZibModiRepo.set(true);
+    openDiagnoses();
+    ui.choose("Zibcmbtemplate", "první");
+    // The button asks for the right when the window is drawn; the item chosen asks again as it runs.
+    for (const char* item : {"Založit", "Upravit", "Vymazat", "Import", "Export"}) {
+        ui.press("Cmbsettings");
+        uziprava.lZibModiRepo.set(false);
+        ui.menu(item);
+        ui.answer("Nemáte přiděleno právo modifikovat šablonu tiskové sestavy!");
+        EXPECT_FALSE(ui.isEnabled("Cmbsettings")) << item;
+        uziprava.lZibModiRepo.set(true);
+        ui.choose("Zibcmbtemplate", "první");
+    }
+    EXPECT_EQ(sideFiles(), QStringList{"prvni.FRX"});
+    EXPECT_EQ(stored().size(), 1U);
+    EXPECT_EQ(print(), "šablona prvni\n\f");
+    ui.press("Cmbsettings");
+    ui.menu("Upravit");
+    ui.answer("Opravdu modifikovat šablonu \"první\"?", "Ne");
 }
 
 TEST_F(TemplateManager, AnExportImportedAgainMustBeRenamed)

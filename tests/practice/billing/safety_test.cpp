@@ -1,5 +1,6 @@
 #include "practice/accounts/accounts.h"
 #include "practice/billing/batch_test.h"
+#include "practice/billing/file_calls.h"
 #include "practice/billing/format/file_reader.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
@@ -64,7 +65,8 @@ TEST_F(Safety, AFileThatCannotBeWrittenLeavesEarlierFilesWhole)
     expectNothingBilled(bill(), "Nemohu vytvořit soubor " + folder / "SPRAVCE/D_2025_03_P_2/FDAVKA.211", 2);
     EXPECT_EQ(filesWritten(), (QStringList{"KDAVKA.111", "in the way"}));
     EXPECT_EQ(file("KDAVKA.111"), "earlier");
-    EXPECT_EQ(fconfig.nZibPoslDavka(), 3);
+    // Refused before anything is stored, it spends no batch number either.
+    EXPECT_EQ(fconfig.nZibPoslDavka(), 1);
 }
 
 TEST_F(Safety, ARunWithoutCareForAnInsurerKeepsItsEarlierFile)
@@ -394,6 +396,52 @@ TEST_F(Interrupted, KilledAtRandomMomentsEveryBatchIsWholeOrNotThere)
     ASSERT_TRUE(billElsewhere([] {}));
     expectAgreement();
     EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Interrupted, CutOffAtAnyCallTheInvoiceNumbersGoOnFromTheLastRecordedOne)
+{
+    file_calls::CallTrap& trap = file_calls::callTrap;
+    const auto trapGuard = qScopeGuard([&] { trap = {}; });
+    // Every call on the batch's files, and in the database's folder: the database, the configuration with the
+    // counters, and the run's journal.
+    trap = {.folder = QFile::encodeName(folder.path()).toStdString(),
+            .database = QFile::encodeName(QFileInfo(station.db().path()).absolutePath() + '/').toStdString(),
+            .vanish = [] { _exit(3); }};
+    addMonth(4);
+    trap.armed = true;
+    ASSERT_OK(bill());
+    trap.armed = false;
+    options.period = {options.period.month.addMonths(1)};
+    const int calls = trap.seen;
+    ASSERT_GT(calls, 30);
+
+    const auto storedCounter = [] {
+        const std::optional<Value> stored = liveConfig(Level::User).dejhodnotu(uconfig.cZibPoslFakt);
+        return stored ? as<QString>(*stored) : QString();
+    };
+    int killed = 0;
+    for (int at = 1; at <= calls; ++at) {
+        SCOPED_TRACE(QString("call %1 of %2").arg(at).arg(calls).toStdString());
+        if (openAccounts() == 0)
+            addMonth(4);
+        killed += !billElsewhere([at] {
+            trap.seen = 0;
+            trap.at = at;
+            trap.armed = true;
+        });
+        expectAgreement();
+        // What the practice recorded holds each number once, one after another, and the counter its last.
+        QStringList numbers;
+        for (const auto& invoice : station.db().rows<FAKTURY>())
+            numbers << invoice[FAKTURY::doklad];
+        numbers.sort();
+        for (int i = 0; i < numbers.size(); ++i)
+            ASSERT_EQ(numbers[i], zeroPadded(i + 1, 10));
+        EXPECT_EQ(storedCounter(), zeroPadded(int(numbers.size()), 10));
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(killed, calls / 2);
 }
 
 TEST_F(Interrupted, ABatchOntoAFullDiskIsWholeOrNotThere)

@@ -14,6 +14,7 @@
 #include "practice/prints/module.h"
 #include "practice/prints/print_forms.h"
 #include "practice/schema/areas.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -201,7 +202,8 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
     ui.start([] { oApp.oSession->spustform("adresar"); });
     ASSERT_EQ(ui.title(), "Adresář firem");
 
-    // The administrator's own variant, which every user is offered and is chosen as the only one.
+    // The administrator's own variant, which every user is offered, and which is chosen as the only one for those
+    // who may print it.
     const auto colleagues = [](const QString& report, const QString& rows) {
         QString text = *shippedTemplates().text(report, TemplateType::Report);
         text.replace("band detail replace", "band detail replace\n" + rows);
@@ -212,35 +214,105 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
     const QString gdpr = "Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o "
                          "ochraně osobních údajů (GDPR).";
     const QString withheld = "Sestava ukazuje údaje, které vaše přístupová práva nezpřístupňují.";
-    const std::tuple<const char*, const char*, QString, QString> cases[] = {
+    struct Case {
+        const char* action;
+        const char* report;
+        QString rows;
+        QString refusal;
+        bool shippedIsHis = true;
+    };
+    const Case cases[] = {
         {"pacpoj", "PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"", gdpr},
         // A fixed text under a condition spells out what the condition reads.
         {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
         {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
         {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
-        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
+        // The shipped count of accounts sums their points, which the surgery's level keeps from him too.
+        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr, false},
     };
     for (const bool inFront : {true, false}) {
         if (!inFront)
             ui.closeWindow();
-        for (const auto& [action, report, rows, refusal] : cases) {
-            colleagues(report, rows);
-            run(action);
-            ui.answer(refusal);
-            EXPECT_TRUE(ui.hasReturned()) << action << rows.toStdString();
+        for (const Case& each : cases) {
+            colleagues(each.report, each.rows);
+            // Below its level he gets the shipped count, also once the variant is his favourite, and is refused
+            // the variant when he picks it.
+            run(each.action);
+            if (!each.shippedIsHis) {
+                ui.answer(each.refusal);
+                EXPECT_TRUE(ui.hasReturned()) << each.action;
+                continue;
+            }
+            EXPECT_NE(ui.text("Zibcmbtemplate"), "Seznam pacientů") << each.rows.toStdString();
+            size_t printed = printers.jobs.size();
+            EXPECT_THAT(print(), Not(HasText("Novák")));
+            EXPECT_EQ(printers.jobs.size(), ++printed);
+            ui.choose("Zibcmbtemplate", "Seznam pacientů");
+            ui.press("cmdTisk");
+            ui.answer(each.refusal);
+            EXPECT_EQ(printers.jobs.size(), printed) << each.rows.toStdString();
+            ui.press("Konec");
+            EXPECT_TRUE(ui.hasReturned());
         }
     }
-    EXPECT_TRUE(printers.jobs.empty());
 
     // The payments' own rows are the cashier's to print, and the cards are his once the card index allows it.
     colleagues("NEZAPLAC", "row \"{hrod} {jmeno}\"");
     run("nezaplac");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
     EXPECT_THAT(print(), HasText("Novák Jan"));
     ui.press("Konec");
     uprava.iZibKartot.set(int(Access::PrintPersonalData));
     colleagues("PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"");
     run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
     EXPECT_THAT(print(), HasText("Novák Jan"));
+    ui.press("Konec");
+}
+
+TEST_F(Prints, WhereTheShippedReportIsBeyondHisLevelAUserGetsAVariantThatHeMayPrint)
+{
+    addPatient();
+    registerPersonalDataRules();
+    const TempFolder shipped;
+    const QString counts = *shippedTemplates().text("PACPOJ", TemplateType::Report);
+    const auto naming = [&](const QString& field) {
+        return QString(counts).replace("band detail replace", "band detail replace\nrow \"{" + field + "}\"").toUtf8();
+    };
+    // As a practice may ship it: the count names its patients.
+    writeFile(shipped / "PacPoj.report", naming("jmeno")).orThrow();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.iZibKartot.set(int(Access::Unlimited));
+        shippedTemplates() = TemplateContainer(":/data/reports");
+    });
+    shippedTemplates() = TemplateContainer(":/data/reports", shipped.path());
+    writeFile(sideTemplatePath("_KOLEGA.FRX"), naming("rod_cis")).orThrow();
+    writeFile(sideTemplatePath("_POCTY.FRX"), counts.toUtf8()).orThrow();
+    repoconfig(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, "PACPOJ.FRX", oApp.vedlejsi_sablony)
+        .uloz_reporty({{"_KOLEGA.FRX", "Seznam pacientů"}, {"_POCTY.FRX", "Počty"}});
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibKartot.set(int(Access::Print));
+
+    run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Počty");
+    EXPECT_THAT(print(), AllOf(HasText("Celkem pacientů 1"), Not(HasText("Novák"))));
+    const size_t printed = printers.jobs.size();
+    for (const char* beyond : {"Počty pacientů podle pojišťoven", "Seznam pacientů"}) {
+        ui.choose("Zibcmbtemplate", beyond);
+        ui.press("cmdTisk");
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
+                  "osobních údajů (GDPR).");
+    }
+    EXPECT_EQ(printers.jobs.size(), printed);
+    ui.press("Konec");
+
+    // At the level that the card index asks, he gets the variant that he picked last.
+    uprava.iZibKartot.set(int(Access::PrintPersonalData));
+    run("pacpoj");
+    EXPECT_EQ(ui.text("Zibcmbtemplate"), "Seznam pacientů");
+    EXPECT_THAT(print(), HasText("80-01-01/1238"));
     ui.press("Konec");
 }
 
@@ -355,6 +427,14 @@ TEST_F(Prints, EveryShippedReportOfPatientsDataNeedsTheLevelOfTheAreaThatOwnsIts
             EXPECT_EQ(ui.window().objectName(), "dlgtisk") << qPrintable(name);
             ui.press("Konec");
             ++allowed;
+        } else if (ui.window().objectName() == "dlgtisk") {
+            // The shipped report is his: the variant is not chosen for him, and is refused when he picks it.
+            EXPECT_NE(ui.text("Zibcmbtemplate"), "Seznam pacientů") << qPrintable(name);
+            ui.choose("Zibcmbtemplate", "Seznam pacientů");
+            ui.press("cmdTisk");
+            ui.answer("přístupová práva n");
+            ui.press("Konec");
+            ++refused;
         } else {
             // Either for the birth number, or already for the health fields that the surgery's level gives.
             ui.answer("přístupová práva n");

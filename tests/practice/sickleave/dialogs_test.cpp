@@ -206,6 +206,7 @@ TEST_F(SmallDialogs, PatientFormsRememberTheirLayoutAndStartTheirOwnFieldsEmpty)
     EXPECT_EQ(pub("llTiskBlank"), Value(true));
 
     ui.open<dlg_vymlist>();
+    EXPECT_EQ(ui.widget("Option3").toolTip(), "Formát formuláře - ASKER.");
     ui.choose("opgSevt", "ASKER");
     ui.press("OK");
     EXPECT_EQ(pub("lnTiskSevt"), Value(3));

@@ -208,6 +208,9 @@ TEST_F(SickLeaveForms, TheTransportOrderFillsThePracticesAddress)
     oApp.oPub.AddProperty("lcPsc", QString("602 00"));
     ui.open<dlg_prikazt>();
     EXPECT_TRUE(ui.hasFocus("txtNaDen"));
+    EXPECT_EQ(ui.widget("txtOdkudAdr2").toolTip(), "Odkud - obec, ulice, číslo.");
+    EXPECT_EQ(ui.widget("chkNejblZP").toolTip(), "Nejbližší SZZ - hradí zdravotní pojišťovna.");
+    EXPECT_EQ(ui.widget("txtKamPsc").toolTip(), "Kam - PSČ.");
     ui.press("cmdKamZZ");
     EXPECT_EQ(ui.text("txtKamAdr1"), "Nádražní 12/3a");
     EXPECT_EQ(ui.text("txtKamAdr2"), "Praha 1");

@@ -77,6 +77,7 @@ TEST_F(CaseRegister, TheCaseListKeepsTheWholeToDayAndSendsTheComputersDate)
     answer("VratPripadyDleIcpe", rows("c_pripady", {{{"cisrozhodnuti", "123456782504050001"},
                                                      {"prijmeni", "Novák"},
                                                      {"datvystaveni", "2025-04-05T16:30:00"},
+                                                     {"datukonceni", "2025-04-20T00:00:00"},
                                                      {"stavpripadu", "OTV"}},
                                                     {{"cisrozhodnuti", "123456782504060001"},
                                                      {"prijmeni", "Dvořák"},
@@ -99,6 +100,14 @@ TEST_F(CaseRegister, TheCaseListKeepsTheWholeToDayAndSendsTheComputersDate)
     ui.choose("opgStav", " UKC - ukončené");
     ui.press("OK");
     ui.answer("Vaší podmínce nevyhovuje žádný případ.");
+
+    ui.start(ikrpriic);
+    ui.choose("opgStav", " všechny stavy");
+    ui.choose("opgDleData", " datum ukončení");
+    ui.enter("txtUkonOd", "20.04.2025");
+    ui.enter("txtUkonDo", "30.04.2025");
+    ui.press("OK");
+    EXPECT_THAT(print(), HasText("Datum ukončení od 20.04.2025 do 30.04.2025"));
 }
 
 TEST_F(CaseRegister, AReversedPeriodIsRefusedBeforeAnythingIsSent)

@@ -3,6 +3,7 @@
 #include "framework/config/identity.h"
 #include "framework/config/settings_store.h"
 #include "framework/config/user_accounts.h"
+#include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/zurnal.h"
 #include "framework/sys/versions.h"
@@ -45,6 +46,8 @@ Station::~Station()
     oApp.oPub.clear();
     std::ignore = closeFirmSettings();
     closeApplicationSettings();
+    // Its user leaves, as he does from the program.
+    closeUserKey();
 }
 
 void Station::handedOut(const NumberSeries& series, const QString& number) const

@@ -21,10 +21,10 @@ const Setting<QString>& keyOf(ArchiveGroup group)
     return group == ArchiveGroup::BAK ? aplconfig.cZibArchPwd : perconfig.cZibArchPwd;
 }
 
-/// What the group protects; the windows have two words for the users' archives.
-QString protectedBy(ArchiveGroup group, const QString& userArchives)
+/// What the group's password protects, as the printed record names it.
+QString protectedBy(ArchiveGroup group)
 {
-    return group == ArchiveGroup::BAK ? "bezpečnostní kopie" : userArchives;
+    return group == ArchiveGroup::BAK ? "bezpečnostní kopie" : "záložní kopie";
 }
 
 void addHoverHint(Panel& form)
@@ -65,7 +65,7 @@ void printPassword(ArchiveGroup group)
                        .set("subjekt", oApp.cFirma.trimmed())
                        .set("datum", Clock::today())
                        .set("uzivatel", oApp.cUzivatel.trimmed())
-                       .set("typarchivu", protectedBy(group, "záložní kopie"))
+                       .set("typarchivu", protectedBy(group))
                        .set("heslo", archivePassword(group)));
     printReport({.report = "pwdinfo", .cursor = &pwdinfo});
 }
@@ -81,9 +81,12 @@ bool dlgpwdarch(ArchiveGroup group)
 {
     QString password = archivePassword(group);
     QString confirmation = password;
-    const QString archives = protectedBy(group, "uživatelské zálohy");
-    zibtdlg dialog("dlgpwdarch", "Nastavení hesla pro " + archives,
-                   "Nastaví nové heslo chránící " + archives + " (.ZIP soubory)", kPicture);
+    const bool backups = group == ArchiveGroup::BAK;
+    zibtdlg dialog("dlgpwdarch",
+                   backups ? "Nastavení hesla pro bezpečnostní kopie" : "Nastavení hesla pro uživatelské zálohy",
+                   backups ? "Nastaví nové heslo chránící bezpečnostní kopie (.ZIP soubory)"
+                           : "Nastaví nové heslo chránící uživatelské zálohy (.ZIP soubory)",
+                   kPicture);
     zibtxt& first = dialog.body().field("Nové heslo", password).revealOnHover();
     dialog.body().field("Potvrzení hesla", confirmation).revealOnHover();
     addHoverHint(dialog.body());
@@ -102,7 +105,8 @@ bool dlgpwdarch(ArchiveGroup group)
 void dlgpwdinfo(ArchiveGroup group)
 {
     const QString password = archivePassword(group);
-    zibtdlg dialog("dlgpwdinfo", "Heslo pro " + protectedBy(group, "záložní kopie"),
+    zibtdlg dialog("dlgpwdinfo",
+                   group == ArchiveGroup::BAK ? "Heslo pro bezpečnostní kopie" : "Heslo pro záložní kopie",
                    "Heslo, které se používá pro zabezpečení .ZIP archívů", kPicture);
     dialog.body().field("Bezpečnostní heslo", [&] { return password; }).revealOnHover();
     addHoverHint(dialog.body());

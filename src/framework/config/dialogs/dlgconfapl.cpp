@@ -137,16 +137,23 @@ bool dlgconfapl::validace()
 {
     if (!aplconfig.lZibGdprStrong())
         return true;
-    const QString strong = R"(Při aktivní GDPR volbě "silná hesla" )";
-    const QString forbidden = strong + "není z bezpečnostních důvodů dovoleno ";
-    const std::pair<bool, QString> checks[] = {
+    const std::pair<bool, const char*> checks[] = {
         {get(aplconfig.iZibPwdDelka) >= 8, "Nastavená délka hesla neodpovídá GDPR volbě pro silná hesla!"},
-        {get(aplconfig.lZibPwdHiloCnt), strong + "musejí hesla obsahovat malá i velká písmena!"},
-        {get(aplconfig.lZibPwdNumCnt), strong + "musejí hesla obsahovat alespoň jednu číslici!"},
-        {get(aplconfig.lZibPwdSpecCnt), strong + "musejí hesla obsahovat alespoň jeden speciální znak!"},
-        {!get(aplconfig.lZibWinSecurity), forbidden + R"(zapnout volbu "Postačuje přihlášení do systému"!)"},
-        {!get(aplconfig.lZibSuperIn), forbidden + R"(zapnout volbu "Přihlašovat se bez hesla jako Správce"!)"},
-        {get(aplconfig.lZibPwdHilo), forbidden + R"(vypnout volbu "Hesla jsou citlivá na malá a velká písmena"!)"},
+        {get(aplconfig.lZibPwdHiloCnt),
+         R"(Při aktivní GDPR volbě "silná hesla" musejí hesla obsahovat malá i velká písmena!)"},
+        {get(aplconfig.lZibPwdNumCnt),
+         R"(Při aktivní GDPR volbě "silná hesla" musejí hesla obsahovat alespoň jednu číslici!)"},
+        {get(aplconfig.lZibPwdSpecCnt),
+         R"(Při aktivní GDPR volbě "silná hesla" musejí hesla obsahovat alespoň jeden speciální znak!)"},
+        {!get(aplconfig.lZibWinSecurity),
+         R"(Při aktivní GDPR volbě "silná hesla")"
+         R"( není z bezpečnostních důvodů dovoleno zapnout volbu "Postačuje přihlášení do systému"!)"},
+        {!get(aplconfig.lZibSuperIn),
+         R"(Při aktivní GDPR volbě "silná hesla")"
+         R"( není z bezpečnostních důvodů dovoleno zapnout volbu "Přihlašovat se bez hesla jako Správce"!)"},
+        {get(aplconfig.lZibPwdHilo),
+         R"(Při aktivní GDPR volbě "silná hesla")"
+         R"( není z bezpečnostních důvodů dovoleno vypnout volbu "Hesla jsou citlivá na malá a velká písmena"!)"},
     };
     for (const auto& [holds, text] : checks) {
         if (!holds) {

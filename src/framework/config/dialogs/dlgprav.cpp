@@ -31,16 +31,16 @@ std::vector<RightSwitch> systemRights()
 const std::vector<AccessLevel>& accessLevels()
 {
     static const std::vector<AccessLevel> levels = {
-        {Access::None, "Nemá povolen přístup", "nemá přístup"},
-        {Access::View, "Prohlížení", "prohlížení"},
-        {Access::Print, "Tisky a exporty", "tisky a exporty (ne-GDPR)"},
-        {Access::Add, "Nové zápisy", "nové zápisy"},
-        {Access::EditToday, "Oprava dnešních zápisů", "oprava dnešních zápisů"},
-        {Access::EditAll, "Oprava všech zápisů", "oprava všech zápisů"},
-        {Access::Delete, "Mazání", "mazání"},
-        {Access::Import, "Přihrávání", "přihrávání"},
-        {Access::PrintPersonalData, "Tisky a exporty (GDPR)", "tisky a exporty (GDPR)"},
-        {Access::Unlimited, "Bez omezení", "bez omezení"},
+        {Access::None, "Nemá povolen přístup", "10 - nemá přístup"},
+        {Access::View, "Prohlížení", "20 - prohlížení"},
+        {Access::Print, "Tisky a exporty", "30 - tisky a exporty (ne-GDPR)"},
+        {Access::Add, "Nové zápisy", "40 - nové zápisy"},
+        {Access::EditToday, "Oprava dnešních zápisů", "50 - oprava dnešních zápisů"},
+        {Access::EditAll, "Oprava všech zápisů", "60 - oprava všech zápisů"},
+        {Access::Delete, "Mazání", "70 - mazání"},
+        {Access::Import, "Přihrávání", "80 - přihrávání"},
+        {Access::PrintPersonalData, "Tisky a exporty (GDPR)", "85 - tisky a exporty (GDPR)"},
+        {Access::Unlimited, "Bez omezení", "90 - bez omezení"},
     };
     return levels;
 }
@@ -152,7 +152,7 @@ void dlgprav::addLevelLegend(Panel& beside)
 {
     Panel& legend = beside.group("Úrovně přístupových práv:").narrow();
     for (const AccessLevel& row : accessLevels())
-        legend.text(QString::number(int(row.level)) + " - " + row.legend);
+        legend.text(row.legend);
 }
 
 bool dlgprav::isEditable() const

@@ -79,7 +79,7 @@ protected:
     {
         // A user who has been renamed or removed meanwhile has no password that could open.
         const auto user = findUser(*oApp.oZumpa, user_);
-        const FailedAttempts attempts("zámek", user_);
+        const FailedAttempts attempts(oApp.oZumpa.get(), "zámek", user_);
         if (user && !isBlank(password_) &&
             (user->heslo.isEmpty() ? choosePassword()
                                    : bezp::verify(password_, user->heslo, aplconfig.lZibPwdHilo()))) {

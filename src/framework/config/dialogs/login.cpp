@@ -60,7 +60,7 @@ bool keepOrChangePassword(zumpa& store, const UserAccount& user, const QString& 
 
 LoginResult askUser(zumpa& store, const OfferedUsers& users)
 {
-    dlglogin dialog(users, dej_logname(store, oApp.sys_hostname, oApp.sys_uziv_jmeno));
+    dlglogin dialog(store, users, dej_logname(store, oApp.sys_hostname, oApp.sys_uziv_jmeno));
     if (!dialog.run()) {
         oApp.cFirma.clear();
         oApp.cUzivatel.clear();
@@ -103,6 +103,16 @@ LoginResult login()
     if (const UserAccount* namesake = users.find(oApp.sys_uziv_jmeno); namesake && aplconfig.lZibWinSecurity())
         return logIn(*namesake);
     return askUser(store, users);
+}
+
+UserStay::~UserStay()
+{
+    closeUserKey();
+    oApp.cUzivatel.clear();
+    oApp.cUzivatelJm.clear();
+    oApp.cUzivatelPrijm.clear();
+    oApp.cUzivatelIni.clear();
+    oApp.cUzivatelNaz.clear();
 }
 
 bool zmenheslo()

@@ -12,6 +12,17 @@ enum class LoginResult {
 /// log in, it sets `oApp.nFirma` to 0.
 LoginResult login();
 
+/// A user's stay in the program, from his login to his leaving the practice. When it ends he takes with him what was
+/// his alone: the key of his own secrets and his names in `oApp`; so also when the login stops short, at a declined
+/// change of password, say.
+class UserStay {
+public:
+    UserStay() = default;
+    ~UserStay();
+    UserStay(const UserStay&) = delete;
+    UserStay& operator=(const UserStay&) = delete;
+};
+
 /// Lets the logged-in user change his password.
 bool zmenheslo();
 

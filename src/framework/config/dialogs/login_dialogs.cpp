@@ -2,6 +2,7 @@
 
 #include "framework/config/bezp.h"
 #include "framework/config/failed_attempts.h"
+#include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
@@ -31,8 +32,8 @@ bool askAgain(zibtxt& box)
 
 } // namespace
 
-dlglogin::dlglogin(OfferedUsers users, const QString& remembered)
-    : zibdlg("dlglogin", "Přihlášení uživatele"), users_(std::move(users))
+dlglogin::dlglogin(zumpa& store, OfferedUsers users, const QString& remembered)
+    : zibdlg("dlglogin", "Přihlášení uživatele"), store_(store), users_(std::move(users))
 {
     if (aplconfig.lZibPwdNabi())
         login_ = users_.suggestion(remembered);
@@ -66,7 +67,7 @@ void dlglogin::complete(QString typed)
 
 bool dlglogin::accept()
 {
-    const FailedAttempts attempts("login", login_);
+    const FailedAttempts attempts(&store_, "login", login_);
     accepted_ = users_.find(login_);
     if (!accepted_) {
         attempts.failed();
@@ -93,7 +94,7 @@ dlgheslo::dlgheslo(QString cHeslo) : zibdlg("dlgheslo", "Přihlášení superspr
 bool dlgheslo::accept()
 {
     const QString typed = password_.trimmed();
-    const FailedAttempts attempts("supersprávce", {});
+    const FailedAttempts attempts(oApp.oAZumpa.get(), "supersprávce", {});
     if (digest_.isEmpty() ? typed.toLower() == bezp::defaultPassword() : bezp::verify(typed, digest_, false)) {
         attempts.succeeded();
         return true;

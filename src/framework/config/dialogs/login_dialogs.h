@@ -5,11 +5,14 @@
 
 namespace zepir {
 
+class zumpa;
+
 /// Asks a user of a practice for the login name and the password.
 class dlglogin : public zibdlg {
 public:
-    /// `remembered` is the login name last used on this station.
-    dlglogin(OfferedUsers users, const QString& remembered);
+    /// `store` is the practice's settings, which hold its users; `remembered` is the login name last used on this
+    /// station.
+    dlglogin(zumpa& store, OfferedUsers users, const QString& remembered);
 
     // After OK.
     const UserAccount& user() const { return *accepted_; }
@@ -22,6 +25,7 @@ protected:
 private:
     void complete(QString typed);
 
+    zumpa& store_;
     OfferedUsers users_;
     const UserAccount* accepted_ = nullptr;
     QString login_;

@@ -5,23 +5,30 @@
 #include "framework/context/product.h"
 #include "framework/context/zurnal.h"
 #include "framework/sys/records.h"
+#include "platform/table/errors.h"
 
 #include <list>
 
 namespace zepir {
 namespace {
 
-/// "5 ID=17  <RLOCKED> " for each pending row; nothing unless the trace is on.
-QStringList describePending(const Cursor& cursor)
+struct TracedRow {
+    QString described; ///< "5 ID=17  <RLOCKED> "
+    bool isLockLost = false;
+};
+
+/// Nothing unless the trace is on.
+std::vector<TracedRow> describePending(const Cursor& cursor)
 {
-    QStringList rows;
+    std::vector<TracedRow> rows;
     if (!zurnal::isTracing())
         return rows;
     for (const RecNo recno : cursor.pendingRows()) {
         const std::optional<Record> row = cursor.recordAt(recno);
         const QString id = row && cursor.definition().hasField("id") ? " ID=" + toDisplay(row->value("id")) + " " : " ";
-        const char* state = recno < 0 ? " <local> " : cursor.holdsLock(recno) ? " <RLOCKED> " : " <no lock> ";
-        rows << QString::number(recno) + id + state;
+        const bool isLockLost = recno > 0 && !cursor.holdsLock(recno);
+        const char* state = recno < 0 ? " <local> " : isLockLost ? " <no lock> " : " <RLOCKED> ";
+        rows.push_back({QString::number(recno) + id + state, isLockLost});
     }
     return rows;
 }
@@ -29,14 +36,22 @@ QStringList describePending(const Cursor& cursor)
 Status aliasupdate(Cursor& cursor)
 {
     const QString alias = cursor.alias().toUpper();
-    const QStringList rows = describePending(cursor);
+    const std::vector<TracedRow> rows = describePending(cursor);
+    // The save takes each row's lock again before it writes it.
+    for (const TracedRow& row : rows) {
+        if (row.isLockLost)
+            zurnal::logger("Je ztracený RLOCK() tabulky " + alias + " záznamu č. " + row.described);
+    }
     const Status saved = cursor.save();
-    for (const QString& row : rows) {
+    const bool isLockRefused = !saved && saved.error().number == TableError::kRowLocked;
+    for (const TracedRow& row : rows) {
         if (saved)
-            zurnal::logger("Úspěšně uložen v tabulce " + alias + " záznam č. " + row);
+            zurnal::logger("Úspěšně uložen v tabulce " + alias + " záznam č. " + row.described);
+        else if (isLockRefused && row.isLockLost)
+            zurnal::logger("Došlo k chybě při RLOCK() tabulky " + alias + " záznamu č. " + row.described);
         else
             zurnal::logger(QString("Došlo k chybě při TABLEUPDATE() tabulky %1 záznamu č. %2 : %3 (%4).")
-                               .arg(alias, row, saved.error().text, QString::number(saved.error().number)));
+                               .arg(alias, row.described, saved.error().text, QString::number(saved.error().number)));
     }
     if (saved)
         zurnal::logger("TABLEUPDATE() " + alias + " OK.");

@@ -15,6 +15,8 @@ void spustexcel(const QString& file)
 
 bool spustxmlman(const QString& type, const QString& file)
 {
+    if (aplconfig.cZibXMLManExe().trimmed().isEmpty())
+        return false;
     QStringList arguments = type.isEmpty() ? QStringList() : QStringList{type, file};
     arguments.removeAll(QString());
     return sys_runexe(aplconfig.cZibXMLManExe(), arguments);

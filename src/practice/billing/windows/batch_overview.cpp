@@ -17,13 +17,13 @@ constexpr int kIconSize = 24;
 struct PortalButton {
     Portal portal;
     const char* name;
-    const char* whose;
+    const char* caption;
 };
 
 constexpr PortalButton kPortalButtons[] = {
-    {Portal::Vzp, "cmdVZP", "VZP"},
-    {Portal::Zp, "cmdZP", "zdravotních pojišťoven"},
-    {Portal::Zpmv, "cmdZPMV", "ZP Ministerstva vnitra ČR"},
+    {Portal::Vzp, "cmdVZP", " Odeslání na portál VZP"},
+    {Portal::Zp, "cmdZP", " Odeslání na portál ZP"},
+    {Portal::Zpmv, "cmdZPMV", " Odeslání na portál ZPMVČR"},
 };
 
 } // namespace
@@ -101,10 +101,7 @@ void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& fi
         if (mayTakeOutPersonalFiles(npravo(), caption_) && handOverOnMedium(files.consignment()))
             recordHandOver(files.handOverDay);
     };
-    line.button("Uložení na médium", toMedium)
-        .named("cmdMedium")
-        .icon("702", kIconSize)
-        .hint("Uložení " + files.toMedium + " na médium (USB flash-disk, disketu apod.).");
+    line.button("Uložení na médium", toMedium).named("cmdMedium").icon("702", kIconSize).hint(files.mediumHint);
 
     Panel& portals = page.row();
     for (const PortalButton& button : kPortalButtons) {
@@ -112,11 +109,10 @@ void BatchOverview::addHandOverButtons(Panel& page, Panel& line, const Files& fi
             if (mayTakeOutPersonalFiles(npravo(), caption_) && handOverThrough(button.portal, files.consignment()))
                 recordHandOver(files.handOverDay);
         };
-        portals.button(" Odeslání na portál " + shortNameOf(button.portal), toPortal)
+        portals.button(button.caption, toPortal)
             .named(button.name)
             .icon(kConnectionIcon, kIconSize)
-            .hint(QString("Odeslání %1 na portál %2.")
-                      .arg(button.portal == Portal::Vzp ? files.toVzp : files.toOtherPortals, button.whose))
+            .hint(files.portalHints[size_t(button.portal)])
             .enabledIf([] { return uziconfig.lZibInternet(); });
     }
 }

@@ -3,6 +3,8 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "practice/billing/windows/portals.h"
 
+#include <array>
+
 namespace zepir {
 
 /// What the overviews of the monthly batches and of the registration batches share: rows that only a run can add, and
@@ -18,10 +20,9 @@ protected:
     struct Files {
         std::function<Consignment()> consignment;
         const char* handOverDay; ///< the field
-        // What goes, in the words of the buttons' descriptions: "souboru dávek a faktur".
-        QString toMedium;
-        QString toVzp;
-        QString toOtherPortals;
+        const char* mediumHint;
+        /// In the order of `Portal`.
+        std::array<const char*, 3> portalHints;
     };
 
     static constexpr char kCountMask[] = "999 999";

@@ -19,6 +19,10 @@ const char* const kCaption = "Přehled vytvořených dávek";
 /// Tells the invoice and the cover letter to print the row's part for the EU.
 constexpr Public<bool> lFakEU{"lFakEU"};
 
+constexpr BatchFileViewer kBatchViewer{"cmdKdavka", "Cti_kd", "Zobrazení souboru KDAVKA.", "Zobrazení souboru KDAVKA"};
+constexpr BatchFileViewer kInvoiceViewer{"cmdFdavka", "Cti_fd", "Zobrazení souboru FDAVKA.",
+                                         "Zobrazení souboru FDAVKA"};
+
 Expr trimmedCapitals(const Expr& text)
 {
     return Expr::call(Fn::Upper, {Expr::call(Fn::AllTrim, {text})});
@@ -69,11 +73,10 @@ void frmDavky::addList()
 void frmDavky::addCard(Panel& page, bool eu)
 {
     const DavkyFields& fields = davkyFields(eu);
-    const QString suffix = eu ? " EU" : "";
     showIdentity(page);
     addSums(page, eu);
-    addFile(page, "Soubor s dávkami" + suffix, fields.kdavka, "K");
-    addFile(page, "Soubor s fakturami" + suffix, fields.fdavka, "F");
+    addFile(page, eu ? "Soubor s dávkami EU" : "Soubor s dávkami", fields.kdavka, kBatchViewer);
+    addFile(page, eu ? "Soubor s fakturami EU" : "Soubor s fakturami", fields.fdavka, kInvoiceViewer);
     show(page, "Poznámka", fields.poznamka).chars(40).wide();
 
     Panel& invoice = page.group("FAKTURA:");
@@ -112,21 +115,21 @@ void frmDavky::addSums(Panel& page, bool eu)
     showAmount(agreed, "Celkem Kč k vyúčtování", fields.celkemkc);
 }
 
-void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const QString& kind)
+void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const BatchFileViewer& viewer)
 {
     Panel& line = page.row();
     line.display(caption, [this, path] { return runFilePath(davky_[path]); }).named(path.name).chars(60).wide();
     line.button("",
-                [this, path, kind] {
+                [this, path, &viewer] {
                     // A batch without this file has none to show, rather than one to look for.
                     if (davky_[path].trimmed().isEmpty())
-                        msg::vystraha("Tento soubor nebyl vytvořen.", "Zobrazení souboru " + kind + "DAVKA");
+                        msg::vystraha("Tento soubor nebyl vytvořen.", viewer.title);
                     else
-                        oApp.oSession->spustform("Cti_" + kind.toLower() + "d", runFilePath(davky_[path]));
+                        oApp.oSession->spustform(viewer.form, runFilePath(davky_[path]));
                 })
-        .named("cmd" + kind + "davka")
+        .named(viewer.button)
         .icon("117A")
-        .hint("Zobrazení souboru " + kind + "DAVKA.");
+        .hint(viewer.hint);
 }
 
 void frmDavky::addCommands(Panel& page, bool eu)
@@ -149,10 +152,23 @@ void frmDavky::addCommands(Panel& page, bool eu)
     addPrintButton(line, "cmdPruvList", "Tisk průvodního listu", [this, eu] {
         printForRow("PruvList", "Průvodní list média", eu);
     }).hint("Tisk průvodního listu média.");
-    const QString whose = eu ? " za pojištěnce EU" : "";
-    addHandOverButtons(page, line,
-                       {consignment, fields.odeslana.name, "souboru dávek a faktury", "souboru dávek a fakur" + whose,
-                        "souboru dávek a faktur" + whose});
+    const char* const medium = "Uložení souboru dávek a faktury na médium (USB flash-disk, disketu apod.).";
+    if (eu)
+        addHandOverButtons(page, line,
+                           {consignment,
+                            fields.odeslana.name,
+                            medium,
+                            {"Odeslání souboru dávek a fakur za pojištěnce EU na portál VZP.",
+                             "Odeslání souboru dávek a faktur za pojištěnce EU na portál zdravotních pojišťoven.",
+                             "Odeslání souboru dávek a faktur za pojištěnce EU na portál ZP Ministerstva vnitra ČR."}});
+    else
+        addHandOverButtons(page, line,
+                           {consignment,
+                            fields.odeslana.name,
+                            medium,
+                            {"Odeslání souboru dávek a fakur na portál VZP.",
+                             "Odeslání souboru dávek a faktur na portál zdravotních pojišťoven.",
+                             "Odeslání souboru dávek a faktur na portál ZP Ministerstva vnitra ČR."}});
 }
 
 void frmDavky::addBreakdown()

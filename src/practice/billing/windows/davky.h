@@ -6,6 +6,14 @@
 
 namespace zepir {
 
+/// The window by which a file of a batch row is read.
+struct BatchFileViewer {
+    const char* button;
+    const char* form;
+    const char* hint;
+    const char* title; ///< of the warning when the row has no such file
+};
+
 /// The overview of the user's monthly batches, from which invoices are printed and files handed over.
 class frmDavky : public BatchOverview {
 public:
@@ -17,7 +25,7 @@ private:
     void addList();
     void addCard(Panel& page, bool eu);
     void addSums(Panel& page, bool eu);
-    void addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const QString& kind);
+    void addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const BatchFileViewer& viewer);
     void addCommands(Panel& page, bool eu);
     void addBreakdown();
     void printForRow(const QString& report, const QString& title, bool eu) const;

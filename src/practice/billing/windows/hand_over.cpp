@@ -31,15 +31,26 @@ constexpr Wording kWordings[] = {
      "Kopírování dávky na médium bylo dokončeno.", "Mám zapsat datum předání dávky registračních lístků do evidence?"},
 };
 
+const char* titleOf(Portal portal)
+{
+    switch (portal) {
+    case Portal::Vzp:
+        return "Odeslání na portál VZP";
+    case Portal::Zp:
+        return "Odeslání na portál ZP";
+    case Portal::Zpmv:
+        break;
+    }
+    return "Odeslání na portál ZPMVČR";
+}
+
 enum class Copied { Yes, Failed, Declined };
 
 /// An empty `source` has nothing to copy. The question also guards a copy of the EU part into the folder of the main
 /// files, whose names are the same. A file that the row names but that is gone is told, not skipped, so that no
 /// hand-over day is recorded for a file that never reached the medium.
-Copied copyToMedium(const QString& source, const QString& target)
+Copied copyToMedium(const QString& source, const QString& target, const char* question)
 {
-    const QString question =
-        "Soubor " + baseNameOf(target).toUpper() + " je již na cílovém médiu zapsán. Přejete si jej přepsat?";
     if (fileExists(target) && !msg::lanone(question, false, kMediumTitle)) {
         msg::info("Kopírování nebude provedeno", kMediumTitle);
         return Copied::Declined;
@@ -63,10 +74,12 @@ bool handOverOnMedium(const Consignment& consignment)
     // A failed copy goes on to the other file; only a declined overwrite stops the whole copy.
     const Copied invoices = consignment.kind == Consignment::Kind::Registrations
                                 ? Copied::Yes
-                                : copyToMedium(consignment.fdavka, joinPath(*folder, fdavkaName(consignment.insurer)));
+                                : copyToMedium(consignment.fdavka, joinPath(*folder, fdavkaName(consignment.insurer)),
+                                               "Soubor FDAVKA je již na cílovém médiu zapsán. Přejete si jej přepsat?");
     if (invoices == Copied::Declined)
         return false;
-    const Copied batches = copyToMedium(consignment.kdavka, joinPath(*folder, kdavkaName(consignment.insurer)));
+    const Copied batches = copyToMedium(consignment.kdavka, joinPath(*folder, kdavkaName(consignment.insurer)),
+                                        "Soubor KDAVKA je již na cílovém médiu zapsán. Přejete si jej přepsat?");
     if (batches == Copied::Declined)
         return false;
     msg::info(wording.copied, kMediumTitle);
@@ -77,8 +90,7 @@ bool handOverThrough(Portal portal, const Consignment& consignment)
 {
     PortalLauncher launcher(portal, consignment);
     launcher.run();
-    return launcher.llPredana && msg::lanone(kWordings[int(consignment.kind)].recordTheDay, true,
-                                             "Odeslání na portál " + shortNameOf(portal));
+    return launcher.llPredana && msg::lanone(kWordings[int(consignment.kind)].recordTheDay, true, titleOf(portal));
 }
 
 } // namespace zepir

@@ -43,11 +43,6 @@ void startVzpKontrol()
 
 } // namespace
 
-QString shortNameOf(Portal portal)
-{
-    return portal == Portal::Vzp ? "VZP" : portal == Portal::Zp ? "ZP" : "ZPMVČR";
-}
-
 PortalLauncher::PortalLauncher(Portal portal, const Consignment& consignment)
     : zibdlg(nameOf(portal)), consignment_(consignment),
       ofRegistrations_(consignment.kind == Consignment::Kind::Registrations)
@@ -111,8 +106,13 @@ void PortalLauncher::describeZpmv()
     addStep("0", "Postup po spuštění portálu ZP Ministerstva vnitra ČR:");
     addStep("1", "1. Zadejte PIN a heslo, stiskněte tlačítko \"Přihlásit\".");
     if (ofRegistrations_) {
+        // The batch file's box stands under step 3, as no invoice goes with it.
         addStep("2", "2. Ve volbě Formuláře zvolte Předání registrací.");
         addStep("3", "3. Připojte dávku registračních lístků:");
+        addPath("txtKdavka", consignment_.kdavka);
+        addStep("4", "4. Stiskněte \"Připojit\" a \"Odeslat\".");
+        addStep("5", "5. Proveďte dokončení. Na uvedený e-mail obdržíte zprávu o přijetí.");
+        addStep("6", "6. Přes křížek zavřete okno prohlížeče.");
     } else {
         addStep("2", consignment_.kind == Consignment::Kind::CareOfEu
                          ? "2. Ve volbě Formuláře zvolte Předání dokladů - cizina."
@@ -120,12 +120,11 @@ void PortalLauncher::describeZpmv()
         addStep("3", "3. Vyberte způsob vyplnění faktury a připojte soubor FDAVKA:");
         addPath("txtFdavka", consignment_.fdavka);
         addStep("2b", "4. Připojte soubor KDAVKA:");
+        addPath("txtKdavka", consignment_.kdavka);
+        addStep("4", "5. Stiskněte \"Připojit\" a \"Odeslat\".");
+        addStep("5", "6. Proveďte dokončení. Na uvedený e-mail obdržíte zprávu o přijetí.");
+        addStep("6", "7. Přes křížek zavřete okno prohlížeče.");
     }
-    addPath("txtKdavka", consignment_.kdavka);
-    const int next = ofRegistrations_ ? 4 : 5;
-    addStep("4", QString("%1. Stiskněte \"Připojit\" a \"Odeslat\".").arg(next));
-    addStep("5", QString("%1. Proveďte dokončení. Na uvedený e-mail obdržíte zprávu o přijetí.").arg(next + 1));
-    addStep("6", QString("%1. Přes křížek zavřete okno prohlížeče.").arg(next + 2));
     addPortalButton(
         "Spustit portál ZPMVČR", "Spustit ostrou verzi portálu ZP Ministerstva vnitra ČR.",
         installationUrl(kZpmvHost, "/eforms/ekomunikace?cmp=" + QUrl::toPercentEncoding(installation(kZpmvForm))));

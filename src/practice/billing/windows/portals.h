@@ -8,9 +8,6 @@ inline constexpr char kConnectionIcon[] = "connectn";
 
 enum class Portal { Vzp, Zp, Zpmv };
 
-/// "VZP", "ZP" or "ZPMVČR".
-QString shortNameOf(Portal portal);
-
 /// The files of one row of an overview, on their way to the insurer.
 struct Consignment {
     enum class Kind { Care, CareOfEu, Registrations };

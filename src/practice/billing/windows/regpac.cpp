@@ -72,7 +72,6 @@ void frmRegPac::addCommands()
         return Consignment{Consignment::Kind::Registrations, regpac_[REGPAC::poj],
                            runFilePath(regpac_[REGPAC::kdavka])};
     };
-    const QString what = "dávky registračních lístků";
 
     Page2.separator();
     Panel& line = Page2.row();
@@ -82,7 +81,13 @@ void frmRegPac::addCommands()
     addPrintButton(line, "cmdPruvList", "Tisk průvodního listu", [this] {
         printForRow("PruvReg", "Průvodní list média");
     }).hint("Tisk průvodního listu média.");
-    addHandOverButtons(Page2, line, {consignment, REGPAC::odeslana.name, what, what, what});
+    addHandOverButtons(Page2, line,
+                       {consignment,
+                        REGPAC::odeslana.name,
+                        "Uložení dávky registračních lístků na médium (USB flash-disk, disketu apod.).",
+                        {"Odeslání dávky registračních lístků na portál VZP.",
+                         "Odeslání dávky registračních lístků na portál zdravotních pojišťoven.",
+                         "Odeslání dávky registračních lístků na portál ZP Ministerstva vnitra ČR."}});
 }
 
 void frmRegPac::addPatients()

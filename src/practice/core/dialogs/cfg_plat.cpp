@@ -36,12 +36,13 @@ std::array<Area, 4> areas()
     }};
 }
 
-constexpr const char* kAgeGroups[] = {"dospělé",
-                                      "děti od 15 do 18 let",
-                                      "děti do 6 let",
-                                      "děti od 6 do 10 let",
-                                      "děti od 10 do 12 let",
-                                      "děti od 12 do 15 let"};
+/// In the order of `Area::lists`.
+constexpr const char* kListCaptions[] = {"Vyjmenované kódy pro dospělé",
+                                         "Vyjmenované kódy pro děti od 15 do 18 let",
+                                         "Vyjmenované kódy pro děti do 6 let",
+                                         "Vyjmenované kódy pro děti od 6 do 10 let",
+                                         "Vyjmenované kódy pro děti od 10 do 12 let",
+                                         "Vyjmenované kódy pro děti od 12 do 15 let"};
 
 class cfg_plat : public PracticeDialog {
 public:
@@ -53,7 +54,7 @@ public:
             Panel& page = pages.page(area.caption, area.tip);
             addCode(page, "Kód pro automatické přidání", area.code);
             for (std::size_t group = 0; group < area.lists.size(); ++group) {
-                const QString caption = QString("Vyjmenované kódy pro ") + kAgeGroups[group];
+                const QString caption = kListCaptions[group];
                 page.field(caption, setting(*area.lists[group])).hint(caption + ".");
             }
         }

@@ -62,15 +62,16 @@ bool icoCheckDigitHolds(const QString& ico)
 zibtxt& PracticeDialog::addIco(Panel& row, const QString& caption, const Setting<QString>& ico,
                                const Setting<QString>& branch)
 {
-    const QString advice = " Máte-li kratší, doplňte jej zleva nulami.";
-    zibtxt& field = digits(row.field(caption, setting(ico)), 8, "IČO musí mít 8 míst." + advice);
+    zibtxt& field =
+        digits(row.field(caption, setting(ico)), 8, "IČO musí mít 8 míst. Máte-li kratší, doplňte jej zleva nulami.");
     // Only warned: a number is sometimes taken over as it stands on a paper before it is looked up.
     field.aplLostFocus([this, &field, &ico] {
         const QString typed = get(ico).trimmed();
         if (typed.size() == 8 && !icoCheckDigitHolds(typed))
             noticeAt(field.widget(), QString("IČO %1 není platné: nesouhlasí jeho kontrolní číslice.").arg(typed));
     });
-    digits(row.field("", setting(branch)), 2, "Číslo pobočky musí mít 2 místa." + advice)
+    digits(row.field("", setting(branch)), 2,
+           "Číslo pobočky musí mít 2 místa. Máte-li kratší, doplňte jej zleva nulami.")
         .hint("Číslo pobočky, pokud existuje.");
     return field.hint("Identifikační číslo organizace, přidělené ČSÚ.");
 }

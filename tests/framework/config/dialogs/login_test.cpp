@@ -172,8 +172,9 @@ TEST_F(Login, StrongPasswordsEndTheLoginWithoutOne)
 
     ASSERT_OK(aconfig.lZibGdprStrong.save(true));
     start();
-    ui.answer("upraveno nastavení přihlašování");
-    ui.answer("pravidla pro tvorbu přihlašovacích hesel");
+    ui.answer("Kvůli GDPR nastavení 'silná hesla' Vám bylo upraveno nastavení přihlašování na výchozí hodnoty.");
+    ui.answer("Kvůli GDPR nastavení 'silná hesla' Vám byla nastavena pravidla pro tvorbu přihlašovacích hesel na "
+              "výchozí hodnoty.");
     ui.answer("Přihlášení uživatele", "Storno");
     EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.lZibSuperIn), Value(false));
     EXPECT_EQ(oApp.oAConfig.dejhodnotu(aconfig.iZibPwdDelka), Value(8));
@@ -260,9 +261,8 @@ TEST_F(Login, TheWaitOutlivesARestartAndIsSharedByTheInstancesOfAStation)
     using namespace std::chrono_literals;
     // Another instance of the program guesses three times and ends.
     ChildProcess other([](const auto&) {
-        closeApplicationSettings();
-        openApplicationSettings().orThrow();
-        const FailedAttempts attempts("login", "lekar");
+        const auto practice = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+        const FailedAttempts attempts(practice.get(), "login", "lekar");
         for (int each = 0; each < 3; ++each)
             attempts.failed();
     });
@@ -280,23 +280,22 @@ TEST_F(Login, TheWaitOutlivesARestartAndIsSharedByTheInstancesOfAStation)
     ui.key(Qt::Key_Escape);
 
     // A program closed one second into its wait of 16 s: the next start sits out the other fifteen first.
-    FailedAttempts("login", "lekar").failed();
+    FailedAttempts(&store, "login", "lekar").failed();
     clock.advance(-15s);
-    closeApplicationSettings();
-    ASSERT_OK(openApplicationSettings());
+    const auto restarted = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
     const auto before = Clock::ticks();
-    EXPECT_EQ(FailedAttempts("login", " LEKAR").failures(), 5);
+    EXPECT_EQ(FailedAttempts(restarted.get(), "login", " LEKAR").failures(), 5);
     EXPECT_EQ(Clock::ticks() - before, 15s);
 
     // Another station counts its own, and a right password clears this one's.
     oApp.sys_hostname = "ORDINACE2";
-    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
+    EXPECT_EQ(FailedAttempts(&store, "login", "lekar").failures(), 0);
     oApp.sys_hostname = "ORDINACE1";
     start();
     enter("Jméno", "lekar");
     enter("Heslo", "Tajne");
     EXPECT_EQ(result, LoginResult::LoggedIn);
-    EXPECT_EQ(FailedAttempts("login", "lekar").failures(), 0);
+    EXPECT_EQ(FailedAttempts(&store, "login", "lekar").failures(), 0);
 }
 
 /// What the stored form of a user's own secret gives under the data source's key alone.

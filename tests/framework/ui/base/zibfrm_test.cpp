@@ -1,6 +1,9 @@
 #include "framework/ui/base/zibfrm.h"
 
 #include "framework/context/guard.h"
+#include "framework/context/product.h"
+#include "platform/core/codepage.h"
+#include "platform/os/files.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 #include "tables/odborn.h"
@@ -95,6 +98,33 @@ TEST_F(DataFormTest, OneFailingTableKeepsAllPending)
     form.specialties.set(ODBORN::id, 8);
     EXPECT_OK(form.tblupdate());
     EXPECT_EQ(storedName(), "Nová");
+}
+
+TEST_F(DataFormTest, ALostLockIsTracedAndTakenAgainOrTheRowStaysPending)
+{
+    oApp.sys_pltf_betauser = true;
+    const auto trace = [] {
+        const QString name = oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log";
+        return decode(readFile(oApp.cfUsrAplDir + name).valueOr(QByteArray()));
+    };
+    errorHooks().showDialog = [](const ErrorReport&) { return ErrorAnswer::Ignore; };
+    form.insurers.setLockWait({});
+    form.insurers.set(POJISTOV::naz, "Nová");
+    form.insurers.unlockAll();
+    CursorOf<POJISTOV> other = station.otherStation().cursor<POJISTOV>();
+    ASSERT_TRUE(other.lock());
+    {
+        Transaction refused(station.db());
+        EXPECT_FALSE(form.tblupdate());
+    }
+    EXPECT_TRUE(form.insurers.hasChanges());
+    EXPECT_TRUE(trace().contains("Je ztracený RLOCK() tabulky POJISTOV záznamu č. 1 ID=1  <no lock> "));
+    EXPECT_TRUE(trace().contains("Došlo k chybě při RLOCK() tabulky POJISTOV záznamu č. 1 ID=1  <no lock> "));
+
+    other.unlockAll();
+    ASSERT_OK(form.tblupdate());
+    EXPECT_EQ(storedName(), "Nová");
+    EXPECT_TRUE(trace().contains("Úspěšně uložen v tabulce POJISTOV záznam č. 1 ID=1  <no lock> "));
 }
 
 TEST_F(DataFormTest, ACursorThatIsNotToBeWrittenIsOnlyReverted)

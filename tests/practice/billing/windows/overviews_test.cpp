@@ -10,6 +10,7 @@
 #include "tables/regpac.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace zepir {
 namespace {
@@ -114,6 +115,11 @@ TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
 
     openBilledMonth("Karta");
     toolbar("zmena");
+    // The commands work as they do while browsing; the portals only with the internet allowed.
+    for (const char* command : {"cmdFaktur", "cmdPruvList", "cmdMedium", "cmdKdavka", "cmdFdavka"})
+        EXPECT_TRUE(ui.isEnabled(command)) << command;
+    EXPECT_FALSE(ui.isEnabled("cmdVZP") || ui.isEnabled("cmdZP") || ui.isEnabled("cmdZPMV"));
+    EXPECT_TRUE(ui.find<QLineEdit>("celkemkc").isReadOnly() && ui.find<QLineEdit>("kdavka").isReadOnly());
     ui.enter("odeslana", "7.4.2025");
     toolbar("uloz");
     EXPECT_TRUE(station.db().matching(DAVKY::odeslana, QDate(2025, 4, 7)).exists());
@@ -153,6 +159,55 @@ TEST_F(Overviews, ACopyToAMediumAsksBeforeOverwritingAndReportsAMissingFile)
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_FALSE(another.read("FDAVKA.111").isEmpty());
     EXPECT_EQ(batch()[DAVKY::odesla_eu], QDate());
+}
+
+TEST_F(Overviews, ACopyWithoutFilesOrWithoutAFolderCopiesNothing)
+{
+    station.add(RecordOf<DAVKY>().set(DAVKY::lekar, uconfig.cZibLekar()).set(DAVKY::poj, "111"));
+    station.add(RecordOf<REGPAC>().set(REGPAC::lekar, uconfig.cZibLekar()).set(REGPAC::poj, "111"));
+    open("Davky");
+    for (const char* page : {"Karta", "Karta EU"}) {
+        ui.page(page);
+        ui.press("cmdMedium");
+        ui.answer("Soubory FDAVKA a KDAVKA neexistují. Není co kopírovat.");
+    }
+    ui.closeWindow();
+    open("RegPac");
+    ui.page("Karta");
+    ui.press("cmdMedium");
+    ui.answer("Soubor KDAVKA neexistuje. Není co kopírovat.");
+    ui.closeWindow();
+
+    openBilledMonth("Karta");
+    ui.press("cmdMedium");
+    ui.choosePath("");
+    ui.answer("Nezadali jste cílový adresář. Kopírování nebude provedeno");
+    EXPECT_TRUE(listFiles(medium.path()).isEmpty());
+    EXPECT_EQ(batch()[DAVKY::odeslana], QDate());
+}
+
+TEST_F(Overviews, ABatchWithoutAnInvoiceStillAsksBeforeItsNameIsOverwritten)
+{
+    addBillable(account(2));
+    billMonth();
+    station.db().matching(DAVKY::poj, "111").update([](auto& row) { row.set(DAVKY::fdavka, QString()); });
+    medium.write("FDAVKA.111", "older");
+    open("Davky");
+    ui.page("Karta");
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Soubor FDAVKA je již na cílovém médiu zapsán.", "Ne");
+    ui.answer("Kopírování nebude provedeno");
+    EXPECT_FALSE(fileExists(joinPath(medium.path(), "KDAVKA.111")));
+
+    ui.press("cmdMedium");
+    ui.choosePath(medium.path());
+    ui.answer("Soubor FDAVKA je již na cílovém médiu zapsán.", "Ano");
+    ui.answer("Kopírování souboru dávek a faktur na médium bylo dokončeno.");
+    ui.answer("Mám zapsat datum předání souboru dávek a faktur do evidence?", "Ano");
+    EXPECT_EQ(medium.read("KDAVKA.111"), file("KDAVKA.111"));
+    EXPECT_EQ(medium.read("FDAVKA.111"), "older");
+    EXPECT_EQ(batch()[DAVKY::odeslana], kToday);
 }
 
 TEST_F(Overviews, AMovedPracticesOverviewNamesItsOwnFiles)
@@ -221,6 +276,69 @@ TEST_F(Overviews, OnlyAPortalThatOpenedOffersTheDay)
                                            "https://mv.example/eforms/ekomunikace?cmp=a%26b"}));
     EXPECT_EQ(batch()[DAVKY::odesla_eu], kToday);
     EXPECT_TRUE(station.otherStation().cursor<DAVKY>().lock());
+}
+
+TEST_F(Overviews, EachCardsCommandsSayWhatTheyHandOverAndWhere)
+{
+    struct Card {
+        QString form;
+        QString page;
+        QStringList hints; ///< of the medium, VZP, ZP and ZPMV
+    };
+    const Card cards[] = {
+        {"Davky",
+         "Karta",
+         {"Uložení souboru dávek a faktury na médium (USB flash-disk, disketu apod.).",
+          "Odeslání souboru dávek a fakur na portál VZP.",
+          "Odeslání souboru dávek a faktur na portál zdravotních pojišťoven.",
+          "Odeslání souboru dávek a faktur na portál ZP Ministerstva vnitra ČR."}},
+        {"Davky",
+         "Karta EU",
+         {"Uložení souboru dávek a faktury na médium (USB flash-disk, disketu apod.).",
+          "Odeslání souboru dávek a fakur za pojištěnce EU na portál VZP.",
+          "Odeslání souboru dávek a faktur za pojištěnce EU na portál zdravotních pojišťoven.",
+          "Odeslání souboru dávek a faktur za pojištěnce EU na portál ZP Ministerstva vnitra ČR."}},
+        {"RegPac",
+         "Karta",
+         {"Uložení dávky registračních lístků na médium (USB flash-disk, disketu apod.).",
+          "Odeslání dávky registračních lístků na portál VZP.",
+          "Odeslání dávky registračních lístků na portál zdravotních pojišťoven.",
+          "Odeslání dávky registračních lístků na portál ZP Ministerstva vnitra ČR."}},
+    };
+    uconfig.lZibBublHelp.set(true);
+    for (const Card& card : cards) {
+        SCOPED_TRACE((card.form + " " + card.page).toStdString());
+        open(card.form);
+        ui.page(card.page);
+        const QStringList buttons{"cmdMedium", "cmdVZP", "cmdZP", "cmdZPMV"};
+        for (int i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(ui.widget(buttons[i]).toolTip(), card.hints[i]) << buttons[i].toStdString();
+        if (card.form == "Davky") {
+            EXPECT_EQ(ui.widget("cmdKdavka").toolTip(), "Zobrazení souboru KDAVKA.");
+            EXPECT_EQ(ui.widget("cmdFdavka").toolTip(), "Zobrazení souboru FDAVKA.");
+        }
+        ui.closeWindow();
+    }
+}
+
+TEST_F(Overviews, TheInteriorMinistrysLauncherListsTheStepsForRegistrations)
+{
+    station.add(card("Žák Čeněk", "111"));
+    run("regpac1");
+    ui.press("OK");
+    ui.answer("úspěšně vytvořena");
+    uconfig.lZibInternet.set(true);
+    open("RegPac");
+    ui.page("Karta");
+    ui.press("cmdZPMV");
+    EXPECT_EQ(ui.title(), "Odeslání registračních lístků na portál ZP MV ČR");
+    EXPECT_EQ(ui.text("lblPostup3"), "3. Připojte dávku registračních lístků:");
+    EXPECT_EQ(ui.text("lblPostup4"), "4. Stiskněte \"Připojit\" a \"Odeslat\".");
+    EXPECT_EQ(ui.text("lblPostup5"), "5. Proveďte dokončení. Na uvedený e-mail obdržíte zprávu o přijetí.");
+    EXPECT_EQ(ui.text("lblPostup6"), "6. Přes křížek zavřete okno prohlížeče.");
+    EXPECT_FALSE(ui.has("lblPostup2b"));
+    ui.press("Zavřít");
+    EXPECT_TRUE(ui.hasReturned());
 }
 
 TEST_F(Overviews, AnotherDoctorsRegistrationsCanBePrintedAndHandedOverButNotEdited)

@@ -172,6 +172,10 @@ TEST_F(ApplicationSettings, StrongPasswordsOverrideTheRulesUntilTheyAreSwitchedO
     ui.check("lZibSuperIn");
     ui.press("OK");
     EXPECT_EQ(ui.notice(), "Nastavená délka hesla neodpovídá GDPR volbě pro silná hesla!");
+    ui.enter("Minimální délka hesla", "8");
+    ui.press("OK");
+    EXPECT_EQ(ui.notice(), R"(Při aktivní GDPR volbě "silná hesla" není z bezpečnostních důvodů dovoleno zapnout )"
+                           R"(volbu "Přihlašovat se bez hesla jako Správce"!)");
     ui.press("Storno");
 
     run("cfg_gdpr");
@@ -209,6 +213,34 @@ TEST_F(ApplicationSettings, OthersChangeOnlyTheirOwnArchivePassword)
     EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText(longest), HasText("záložní kopie"), HasText("sestra")));
     ui.press("Storno");
     EXPECT_EQ(sys_decrypt_string(stored(perconfig.cZibArchPwd)), longest);
+}
+
+TEST_F(ApplicationSettings, EachArchivePasswordWindowNamesTheArchivesItGuards)
+{
+    ASSERT_OK(aconfig.lZibGdpr.save(true));
+    run("cfg_gdpr");
+    struct Window {
+        const char* button;
+        const char* title;
+        const char* description;
+        const char* close;
+    };
+    const Window windows[] = {
+        {"bak_edit", "Nastavení hesla pro bezpečnostní kopie",
+         "Nastaví nové heslo chránící bezpečnostní kopie (.ZIP soubory)", "Storno"},
+        {"usr_edit", "Nastavení hesla pro uživatelské zálohy",
+         "Nastaví nové heslo chránící uživatelské zálohy (.ZIP soubory)", "Storno"},
+        {"bak_view", "Heslo pro bezpečnostní kopie", "Heslo, které se používá pro zabezpečení .ZIP archívů", "OK"},
+        {"usr_view", "Heslo pro záložní kopie", "Heslo, které se používá pro zabezpečení .ZIP archívů", "OK"},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.button);
+        ui.press(window.button);
+        EXPECT_EQ(ui.title(), window.title);
+        EXPECT_THAT(ui.windowText(), HasText(window.description));
+        ui.press(window.close);
+    }
+    ui.press("Storno");
 }
 
 TEST_F(ApplicationSettings, WelcomeAndFirstQuestionRememberTheirAnswers)

@@ -2,6 +2,7 @@
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
 #include "framework/print/catalogue.h"
+#include "platform/widgets/control.h"
 #include "practice/core/dialogs/practice_dialog.h"
 #include "practice/core/dialogs/settings_fixture.h"
 #include "practice/core/payment_details.h"
@@ -107,7 +108,7 @@ TEST_F(PracticeSettings, IdentityChecksItsNumbersAndLooksTheSpecialtyUp)
     ui.keys("00001234\t");
     EXPECT_EQ(ui.notice(), "IČO 00001234 není platné: nesouhlasí jeho kontrolní číslice.");
     ui.keys("1\t");
-    ui.answer("Číslo pobočky musí mít 2 místa.");
+    ui.answer("Číslo pobočky musí mít 2 místa. Máte-li kratší, doplňte jej zleva nulami.");
     ui.keys("01\t");
     ui.enter("Odbornost", "001");
     ui.enter("Odbornost", "");
@@ -253,6 +254,16 @@ TEST_F(PracticeSettings, AddedCodesMustNotBeListedAnywhere)
     fconfig.cZibTKod.set("0102");
     fconfig.cZibCKod.set("44444");
     open("cfg_plat");
+    const std::pair<const char*, const char*> lists[] = {
+        {"cZibPKody", "Vyjmenované kódy pro dospělé"},
+        {"cZibPKody2", "Vyjmenované kódy pro děti od 15 do 18 let"},
+        {"cZibPKody3", "Vyjmenované kódy pro děti do 6 let"},
+        {"cZibPKody4", "Vyjmenované kódy pro děti od 6 do 10 let"},
+        {"cZibPKody5", "Vyjmenované kódy pro děti od 10 do 12 let"},
+        {"cZibPKody6", "Vyjmenované kódy pro děti od 12 do 15 let"},
+    };
+    for (const auto& [key, caption] : lists)
+        EXPECT_EQ(Control::of(&ui.widget(key))->caption(), caption);
     ui.enter("cZibPKody4", "01021,09511");
     ui.press("OK");
     ui.answer("Snažíte se přidat kód 09511, který je ve vyjmenovaných kódech");

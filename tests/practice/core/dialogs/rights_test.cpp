@@ -34,6 +34,10 @@ TEST_F(Rights, AdministratorAddsAUserAndLowersARightThatTheUserCannotRaise)
     EXPECT_TRUE(ui.widget("Aktualizace číselníků").isVisible());
     EXPECT_FALSE(ui.isChecked("Aktualizace číselníků"));
     EXPECT_THAT(ui.text("ČÍSELNÍKY"), HasText("Nemá povolen přístup"));
+    ui.page("Přístupy");
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Úrovně přístupových práv:\n10 - nemá přístup\n20 - prohlížení"),
+                               HasText("80 - přihrávání\n85 - tisky a exporty (GDPR)\n90 - bez omezení")));
     ui.choose("ČÍSELNÍKY", "20");
     EXPECT_THAT(printedBy("Tisk"), testing::AllOf(HasText("Aktualizace číselníků Ne"), HasText("ČÍSELNÍKY 20"),
                                                   HasText("ORDINACE KOMPLETNÍ 10")));
