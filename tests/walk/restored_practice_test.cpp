@@ -9,6 +9,9 @@
 #include "practice/billing/format/file_reader.h"
 #include "practice/core/settings.h"
 #include "tables/davky.h"
+#include "tables/labucty.h"
+#include "tables/platby.h"
+#include "tables/poklad.h"
 #include "tables/ucty.h"
 
 namespace zepir {
@@ -64,6 +67,22 @@ void billMarch(Walk& walk)
                   "Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
 }
 
+/// Puts back the backup of 5 April 2025 and enters the practice again.
+void restoreTheMorning(Walk& walk)
+{
+    Driver& ui = walk.ui;
+    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
+    ui.choose("zalohy", "05.04.2025");
+    ui.press("OK");
+    const QString backups = withSlash(oApp.sys_datapath1) + "ZALOHY/";
+    EXPECT_THAT(ui.windowText(),
+                AllOf(HasText("Data firmy \"Ordinace\" budou nahrazena bezpečnostní kopií ze dne 05.04.2025"),
+                      HasText("bude ztraceno"), HasText("archivována do souboru " + backups + "PRED_OBNOVOU_")));
+    ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
+    ui.answer("Pokračujte přihlášením do obnovené firmy.");
+    walk.enterPractice();
+}
+
 TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccountNumberAgain)
 {
     Walk::firstDay("general", [](Walk& walk) {
@@ -76,7 +95,6 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccount
     });
     // The morning's backup holds the month unbilled; the month is billed after it.
     Walk walk("general", QDate(2025, 4, 5));
-    Driver& ui = walk.ui;
     // An account of March opened after the backup, which the batch hands over under its number.
     walk.addPatient("8553121236", "Bílá Eva");
     walk.writeProcedure("09543", {{"vdat", "12.3.2025"}});
@@ -88,16 +106,8 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccount
     ASSERT_THAT(first.invoices, Not(IsEmpty()));
     ASSERT_EQ(first.documents.size(), 2);
 
-    ui.menu("Servis|Obnovení z bezpečnostní kopie...");
-    ui.choose("zalohy", "05.04.2025");
-    ui.press("OK");
+    restoreTheMorning(walk);
     const QString backups = withSlash(oApp.sys_datapath1) + "ZALOHY/";
-    EXPECT_THAT(ui.windowText(),
-                AllOf(HasText("Data firmy \"Ordinace\" budou nahrazena bezpečnostní kopií ze dne 05.04.2025"),
-                      HasText("bude ztraceno"), HasText("archivována do souboru " + backups + "PRED_OBNOVOU_")));
-    ui.answer("Opravdu chcete data firmy obnovit?", "Ano");
-    ui.answer("Pokračujte přihlášením do obnovené firmy.");
-    walk.enterPractice();
 
     // The batch of the morning is gone from the overview, and kept in the archive of the replaced data.
     EXPECT_EQ(oApp.database->rows<DAVKY>().count(), 0);
@@ -124,6 +134,76 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccount
     opened.removeIf([&](const QString& number) { return before.contains(number); });
     ASSERT_EQ(opened.size(), 1);
     EXPECT_THAT(first.documents, Each(testing::Lt(opened.first().toLongLong())));
+}
+
+/// The numbers that the labels, the paid-treatment sheets and the cash receipts hold.
+struct Papers {
+    QList<qint64> labels;
+    QList<qint64> sheets;
+    QList<qint64> receipts;
+};
+
+Papers papersIssued()
+{
+    Papers papers;
+    for (const auto& label : oApp.database->rows<LABUCTY>())
+        papers.labels << label[LABUCTY::hciv].toLongLong();
+    for (const auto& sheet : oApp.database->rows<PLATBY>())
+        papers.sheets << sheet[PLATBY::cislo].toLongLong();
+    for (const auto& receipt : oApp.database->rows<POKLAD>())
+        papers.receipts << receipt[POKLAD::doklad].toLongLong();
+    return papers;
+}
+
+/// A label for the laboratory, and a sheet of a paid treatment that is paid in cash at once.
+void issuePapers(Walk& walk)
+{
+    Driver& ui = walk.ui;
+    ui.menu("Laboratoř|Laboratorní štítky");
+    ui.press("pridejh");
+    walk.fill({{"rod_cis", "7509220004"}, {"laborator", "01"}});
+    ui.press("uloz");
+    ui.closeWindow();
+
+    ui.menu("Faktury|Evidence placených ošetření");
+    ui.press("pridejh");
+    walk.fill({{"txtHrod", "7509220004"}, {"txtJmeno", "Černý Petr"}});
+    ui.press("cmdNovyVykon");
+    ui.enter("vkod", "B300");
+    ui.choose("opgVarianta", "1 - ");
+    ui.press("OK");
+    ui.press("uloz");
+    ui.press("txtHrod");
+    ui.press("cmdZaplatit");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("paragon"), HasText("300"));
+    ui.press("fkonec");
+}
+
+TEST(RestoredPractice, HandsOutNoLabelSheetOrReceiptNumberAgain)
+{
+    Walk::firstDay("dental", [](Walk& walk) {
+        walk.introducePractice();
+        walk.addPatient("7509220004", "Černý Petr");
+        walk.closeCard();
+        walk.addRecord("Obsluha|Laboratoře", {{"Kód laboratoře", "01"}, {"Název", "Zubní laboratoř Křišťál"}});
+        walk.addRecord("Obsluha|Ceník placených výkonů", {{"txtKod", "B300"}, {"naz", "Bělení zubů"}, {"pma1", "300"}});
+    });
+    // The label went to the laboratory and the receipt to the patient after the morning's backup.
+    Walk walk("dental", QDate(2025, 4, 5));
+    issuePapers(walk);
+    const Papers first = papersIssued();
+    ASSERT_EQ(first.labels.size(), 1);
+    ASSERT_EQ(first.sheets.size(), 1);
+    ASSERT_EQ(first.receipts.size(), 1);
+
+    restoreTheMorning(walk);
+    EXPECT_THAT(papersIssued().receipts, IsEmpty());
+    issuePapers(walk);
+    const Papers second = papersIssued();
+    EXPECT_THAT(second.labels, AllOf(Not(IsEmpty()), Each(Gt(first.labels.first()))));
+    EXPECT_THAT(second.sheets, AllOf(Not(IsEmpty()), Each(Gt(first.sheets.first()))));
+    EXPECT_THAT(second.receipts, AllOf(Not(IsEmpty()), Each(Gt(first.receipts.first()))));
 }
 
 } // namespace

@@ -20,11 +20,6 @@ std::optional<QString> nextOf(const NumberSeries& series, const Database& databa
 
 } // namespace
 
-NumberSeries accountSeries()
-{
-    return {fconfig.cZibPoslAmb, 7, 2};
-}
-
 std::optional<QString> dejhciv(const Database& database)
 {
     return nextOf(accountSeries(), database, UCTY::hciv,
@@ -51,14 +46,14 @@ std::optional<QString> DrawnAccountNumbers::draw()
 
 std::optional<QString> dejcislo(const Database& database)
 {
-    return nextOf({fconfig.cZibPoslPlatba, 7}, database, PLATBY::cislo,
+    return nextOf(sheetSeries(), database, PLATBY::cislo,
                   "Byla již použita všechna povolená čísla dokladu (1 až 9999999). Doporučujeme vymazat staré platby.",
                   "Evidence placených ošetření");
 }
 
 std::optional<QString> dejcispok(const Database& database)
 {
-    return nextOf({fconfig.cZibPoslPoklad, 10}, database, POKLAD::doklad,
+    return nextOf(receiptSeries(), database, POKLAD::doklad,
                   "Byla již použita všechna povolená čísla dokladu (1 až 9999999999). Doporučujeme vymazat staré "
                   "doklady.",
                   "Registrační pokladna");

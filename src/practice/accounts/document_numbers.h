@@ -1,15 +1,12 @@
 #pragma once
 
-#include "framework/context/uniq.h"
+#include "practice/core/kept_series.h"
 
 #include <QStringList>
 
 namespace zepir {
 
 class Database;
-
-/// The series of accounts. It goes in twos, as the number after an account's is that of its drug document.
-NumberSeries accountSeries();
 
 // The next number that no document has. Nothing when the user has been told why there is none.
 

@@ -6,6 +6,7 @@
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "practice/accounts/tariff.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/core/tooth_rules.h"
@@ -40,7 +41,7 @@ bool isHandedOver(const Label& label)
 std::optional<QString> dejcisstit(const Database& database)
 {
     const auto isUsed = [&](const QString& number) { return database.find(LABUCTY::hciv, number).has_value(); };
-    return nextFreeNumber({fconfig.cZibPoslStitek, 7}, isUsed,
+    return nextFreeNumber(labelSeries(), isUsed,
                           "Byla již použita všechna povolená čísla laboratorních štítků (1 až 9999999). "
                           "Doporučujeme vymazat staré štítky z evidence.",
                           "Laboratorní štítky");

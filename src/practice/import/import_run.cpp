@@ -10,6 +10,7 @@
 #include "platform/table/xbase.h"
 #include "platform/table/xbase_repair.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/tooth_kind.h"
 
 #include <QHash>
@@ -846,6 +847,9 @@ Result<ImportOutcome> importPractice(const ImportInput& input)
                 throw;
             }
         }
+        // Raised before the rows commit: a failed commit then leaves a gap, never a number to go out twice.
+        if (input.settings)
+            keepNumbersAbove(input.db, *input.settings, {}).orThrow();
     });
     if (!done) {
         const QString reason = done.error().text;

@@ -7,6 +7,8 @@
 
 namespace zepir {
 
+class zumpa;
+
 /// What the run needs to know, gathered before it starts.
 struct ImportInput {
     Database db;
@@ -22,6 +24,9 @@ struct ImportInput {
     /// Both bars: the text above each and its percent.
     std::function<void(const QString& above1, const Decimal& percent1, const QString& above2, const Decimal& percent2)>
         draw;
+    /// The practice's settings, whose series of document numbers the run raises above the numbers that the loaded
+    /// rows hold: the old practice has handed those out, whatever its counters say.
+    zumpa* settings = nullptr;
 };
 
 /// What a finished run leaves to be told.

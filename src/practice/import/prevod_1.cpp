@@ -36,6 +36,7 @@ void frmPrevod_1::Vypocet()
                 kresliteplo(above1, {}, percent1);
                 kresliteplo2(above2, {}, percent2);
             },
+        .settings = oApp.oZumpa.get(),
     };
     const Result<ImportOutcome> outcome = importPractice(input);
     if (!outcome) {

@@ -10,6 +10,7 @@
 #include "practice/core/app.h"
 #include "practice/core/appkody.h"
 #include "practice/core/dialogs/module.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/payment_details.h"
 #include "practice/core/personal_data.h"
 #include "practice/dental/module.h"
@@ -45,6 +46,7 @@ void registerModules()
     registerAttachments();
     registerSickLeave();
     registerBilling();
+    registerKeptSeries();
     registerPrescriptions();
     registerVaccination();
     registerImport();

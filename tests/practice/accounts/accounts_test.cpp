@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/accounts/repricing.h"
 #include "support/base/accidents.h"
@@ -245,6 +246,7 @@ TEST_F(AccountService, ARemovalCutShortLeavesWholeAccountsAndTheNextOpeningFinis
             db.append(RecordOf<UCTYLEKY>().set(UCTYLEKY::id, number).set(UCTYLEKY::hciv, hciv));
         }
     }));
+    station.handedOut(accountSeries(), zeroPadded(kAccounts, 7));
     const auto expectWholeAccounts = [&] {
         const qint64 accounts = db.rows<UCTY>().count();
         EXPECT_EQ(db.rows<UCTY>().where([](const Account& account) { return account[UCTY::hukl].isEmpty(); }).count(),

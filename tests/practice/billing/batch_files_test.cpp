@@ -60,7 +60,7 @@ TEST_F(BatchFiles, DrugsCodesAndVouchers)
         account(2).set(UCTY::ntyp3, "3").set(UCTY::gcis2, "I10").set(UCTY::hico, "99999001").set(UCTY::hvar, "77"));
     station.add(drug(2).set(UCTYLEKY::ldia, "I10").set(UCTYLEKY::lzvl, "Z"));
     station.add(drug(2).set(UCTYLEKY::ldia, "I10"));
-    station.add(account(4).set(UCTY::eico, "55555000").set(UCTY::eodb, "002").set(UCTY::hrod, "53-01-02/123"));
+    addAccount(account(4).set(UCTY::eico, "55555000").set(UCTY::eodb, "002").set(UCTY::hrod, "53-01-02/123"));
     station.add(procedure(4).set(UCTYVYK::pma, "0.50"_d));
     ASSERT_OK(bill());
 
@@ -103,7 +103,7 @@ TEST_F(BatchFiles, DentalRecordsCarryTheTooth)
 {
     fconfig.cZibLicZepir.set("D");
     fconfig.cZibDruhPece.set("");
-    station.add(account(9'999'999));
+    addAccount(account(9'999'999));
     station.add(procedure(9'999'999).set(UCTYVYK::lokalita, "36"));
     station.add(drug(9'999'999).set(UCTYLEKY::lzvl, "Z").set(UCTYLEKY::lokalita, "01"));
     ASSERT_OK(bill());
@@ -129,6 +129,7 @@ TEST_F(BatchFiles, LargeSetsAreCutAndEveryHeaderAgreesWithItsRecords)
                 station.db().append(drug(2 * id).set(UCTYLEKY::id, id));
         }
     }));
+    station.handedOut(accountSeries(), zeroPadded(2 * 2100, 7));
     ASSERT_OK(bill());
 
     const QStringList captions{"Číslo dávky", "Počet dokladů"};

@@ -179,9 +179,16 @@ protected:
     }
 
     /// The account with one procedure of 200 points.
+    /// An account under a number that the series has handed out.
+    RecordOf<UCTY> addAccount(const RecordOf<UCTY>& head) const
+    {
+        station.handedOut(accountSeries(), head[UCTY::hciv]);
+        return station.add(head);
+    }
+
     void addBillable(const RecordOf<UCTY>& head) const
     {
-        station.add(head);
+        addAccount(head);
         station.add(procedure(head[UCTY::hciv].toInt()));
     }
 

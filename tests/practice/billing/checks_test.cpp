@@ -33,12 +33,12 @@ protected:
 
 TEST_F(Checks, SelectionTakesOpenAccountsOfTheScopeAndTheirBillableLines)
 {
-    station.add(account(10).set(UCTY::hdat, QDate(2025, 3, 31)).set(UCTY::lekar, " mudr.lékař"));
-    station.add(account(2).set(UCTY::hdat, QDate(2025, 3, 1)));
-    station.add(account(4).set(UCTY::hdat, QDate(2025, 4, 1)));
-    station.add(account(6).set(UCTY::lekar, "MUDr.Lékař ml."));
-    station.add(account(8, "211"));
-    station.add(account(12).set(UCTY::hukl, "X"));
+    addAccount(account(10).set(UCTY::hdat, QDate(2025, 3, 31)).set(UCTY::lekar, " mudr.lékař"));
+    addAccount(account(2).set(UCTY::hdat, QDate(2025, 3, 1)));
+    addAccount(account(4).set(UCTY::hdat, QDate(2025, 4, 1)));
+    addAccount(account(6).set(UCTY::lekar, "MUDr.Lékař ml."));
+    addAccount(account(8, "211"));
+    addAccount(account(12).set(UCTY::hukl, "X"));
     station.add(procedure(2).set(UCTYVYK::vpoc, 0));
     station.add(procedure(2).set(UCTYVYK::vkod, ""));
     station.add(procedure(2).set(UCTYVYK::vukl, "X"));
@@ -59,9 +59,9 @@ TEST_F(Checks, SelectionTakesOpenAccountsOfTheScopeAndTheirBillableLines)
 TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
 {
     // Stored out of the accounts' order, with a line of a closed account among their numbers.
-    station.add(account(2));
-    station.add(account(3).set(UCTY::hukl, "X"));
-    station.add(account(4));
+    addAccount(account(2));
+    addAccount(account(3).set(UCTY::hukl, "X"));
+    addAccount(account(4));
     for (const auto& [number, code] : {std::pair{4, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {2, "E"}})
         station.add(procedure(number).set(UCTYVYK::vkod, code));
     station.add(drug(4).set(UCTYLEKY::lkod, "0000002"));
@@ -87,8 +87,8 @@ TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
 
 TEST_F(Checks, ALineAddedDuringTheRunKeepsItsAccountOpenAndADeletedOneDoesNot)
 {
-    station.add(account(2));
-    station.add(account(4));
+    addAccount(account(2));
+    addAccount(account(4));
     station.add(procedure(2));
     station.add(procedure(4));
     station.add(procedure(4).set(UCTYVYK::vkod, "09119"));
@@ -106,8 +106,8 @@ TEST_F(Checks, ALineAddedDuringTheRunKeepsItsAccountOpenAndADeletedOneDoesNot)
 
 TEST_F(Checks, ClosingStampsWhatItClosesAndNothingElse)
 {
-    station.add(account(2));
-    station.add(account(4).set(UCTY::hukl, "X"));
+    addAccount(account(2));
+    addAccount(account(4).set(UCTY::hukl, "X"));
     station.add(procedure(2));
     station.add(procedure(2).set(UCTYVYK::vukl, "X"));
     station.add(procedure(4));
@@ -138,21 +138,21 @@ TEST_F(Checks, EveryFaultGetsItsRowInTheOrderOfTheAccounts)
 {
     const QDate april(2025, 4, 1);
     fconfig.cZibAktDR.set("6.2.100");
-    station.add(account(8));
+    addAccount(account(8));
     station.add(drug(8).set(UCTYLEKY::lkod, "12").set(UCTYLEKY::lzvl, "T").set(UCTYLEKY::ldat, april));
-    station.add(account(2, "999")
-                    .set(UCTY::hrod, "80-01-01/12")
-                    .set(UCTY::hpridg, "")
-                    .set(UCTY::hodb, "777")
-                    .set(UCTY::gcis5, "Q1")
-                    .set(UCTY::ntyp2, "7")
-                    .set(UCTY::hdat, april));
+    addAccount(account(2, "999")
+                   .set(UCTY::hrod, "80-01-01/12")
+                   .set(UCTY::hpridg, "")
+                   .set(UCTY::hodb, "777")
+                   .set(UCTY::gcis5, "Q1")
+                   .set(UCTY::ntyp2, "7")
+                   .set(UCTY::hdat, april));
     addBillable(account(4).set(UCTY::hrod, "53-01-02/123").set(UCTY::hdat, april.addDays(-1)));
-    station.add(account(4));
+    addAccount(account(4));
     station.add(procedure(4).set(UCTYVYK::vkod, "123").set(UCTYVYK::vdia, "Q2").set(UCTYVYK::vdat, april));
     addBillable(account(6));
     // An account and its line of one late day are one fault.
-    station.add(account(10).set(UCTY::hdat, april));
+    addAccount(account(10).set(UCTY::hdat, april));
     station.add(procedure(10).set(UCTYVYK::vdat, april));
 
     EXPECT_EQ(
@@ -179,7 +179,7 @@ TEST_F(Checks, TheRecapitulationCountsTheBatchesThatTheRunWrites)
     for (auto head : {account(2), account(4), account(6, "211"), account(8).set(UCTY::eico, "55555000"),
                       account(10).set(UCTY::htyp, "4")})
         addBillable(head.set(UCTY::eodb, head[UCTY::eico].isEmpty() ? "" : "002"));
-    station.add(account(12));
+    addAccount(account(12));
     // A batch holds at most 999 documents, and an account with drugs is two.
     ASSERT_OK(station.db().transact([&] {
         for (int number = 100; number < 100 + 2 * 500; number += 2) {
@@ -188,6 +188,7 @@ TEST_F(Checks, TheRecapitulationCountsTheBatchesThatTheRunWrites)
             station.db().append(drug(number).set(UCTYLEKY::id, number));
         }
     }));
+    station.handedOut(accountSeries(), zeroPadded(100 + 2 * 499, 7));
     BilledAccounts all = accounts();
     // 111 ambulatory, on a voucher and from the EU; 211 in two.
     EXPECT_EQ(prepocen(all, feedback).batches, 5);
@@ -235,7 +236,7 @@ TEST_F(Checks, CapitationCoversProceduresOnlyOfItsSpecialtiesAndNotForTheEu)
     addBillable(account(2));
     addBillable(account(4).set(UCTY::hodb, "002"));
     addBillable(account(6).set(UCTY::htyp, "4"));
-    station.add(account(8));
+    addAccount(account(8));
     station.add(procedure(8).set(UCTYVYK::vkod, "99999"));
 
     BilledAccounts left = accounts();

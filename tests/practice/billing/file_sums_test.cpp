@@ -106,7 +106,7 @@ protected:
         station.db().matching(POJISTOV::kod, "111").set(POJISTOV::sazbakm, "5.50"_d);
         addBillable(account(2));
         station.add(drug(2));
-        station.add(account(4));
+        addAccount(account(4));
         station.add(procedure(4).set(UCTYVYK::pma, "1.25"_d));
         addBillable(account(6).set(UCTY::eico, "55555000").set(UCTY::eodb, "002"));
         station.add(drug(6).set(UCTYLEKY::lzvl, "Z").set(UCTYLEKY::ldia, "Z000"));

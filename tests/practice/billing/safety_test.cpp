@@ -52,6 +52,7 @@ protected:
                     station.db().append(procedure(2 * id).set(UCTYVYK::id, id * lines + line));
             }
         }));
+        station.handedOut(accountSeries(), zeroPadded(2 * count, 7));
     }
 };
 
@@ -131,7 +132,7 @@ TEST_F(Safety, AFullDiskLeavesNoFile)
 TEST_F(Safety, AnAmountTooWideNamesItsAccount)
 {
     addBillable(account(2));
-    station.add(account(4, "211"));
+    addAccount(account(4, "211"));
     for (int id = 100; id <= 200; ++id)
         station.db().append(procedure(4).set(UCTYVYK::id, id).set(UCTYVYK::vbod, 99'999));
 
@@ -289,6 +290,7 @@ protected:
                     station.db().append(procedure(number).set(UCTYVYK::id, 5 * accounts_ + line));
             }
         }));
+        station.handedOut(accountSeries(), zeroPadded(2 * (accounts_ - 1), 7));
     }
 
     /// Bills in a process of its own, cut off by `stop` before it starts; true when the run went to its end.

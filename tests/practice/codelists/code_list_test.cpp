@@ -300,6 +300,7 @@ TEST_F(CodeLists, AnInsurerThatCardsOrOpenAccountsUseIsNotDeleted)
     station.add(RecordOf<KARTA>().set(KARTA::jmeno, "Novák Jan").set(KARTA::hpoj, "213"));
     station.add(RecordOf<UCTY>().set(UCTY::hciv, "0000002").set(UCTY::hpoj, "213"));
     station.add(RecordOf<UCTY>().set(UCTY::hciv, "0000004").set(UCTY::hpoj, "213").set(UCTY::hukl, "X"));
+    station.handedOut(accountSeries(), "0000004");
     open("pojistov");
     ui.choose("zibgrd1", "213");
     press("vymazh");

@@ -165,6 +165,7 @@ TEST_F(UpgradeStepsTest, From2013)
     add("KARTA", {{"rod_cis", "2"}, {"jmeno", "Samotný"}, {"adr1", "Lhota"}, {"cis_pop", "7"}});
     add("RECEPTY", {{"rod_cis", "2"}});
     add("RECEPTY", {{"rod_cis", "2"}, {"jmeno", "Jiný"}});
+    ASSERT_OK(fconfig.cZibPoslAmb.save("0000002"));
     add("UCTY", {{"hciv", "0000002"}, {"hukl", "X"}});
     add("UCTYVYK", {{"hciv", "0000002"}});
     add("UCTYVYK", {{"hciv", "0000004"}, {"vukl", "X"}});

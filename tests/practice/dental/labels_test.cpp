@@ -64,6 +64,7 @@ struct Labels : Surgery {
     Label addLabel(const Patient& patient, int advance = 0)
     {
         const int id = nove_id("LABUCTY");
+        station.handedOut(labelSeries(), "0000009");
         station.add(Label()
                         .set(LABUCTY::id, id)
                         .set(LABUCTY::hciv, "0000009")
@@ -349,6 +350,7 @@ TEST_F(Labels, ALabelWithACodeForAnotherKindOfToothIsNotHandedOver)
     // The account's lines hold the rule themselves, for a hand-over that no window checked.
     Account account = accounts.draft(patient);
     account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    station.handedOut(accountSeries(), "0000002");
     const Status handed = handOver(db, prepareHandOver(db, label[LABUCTY::id], account, true, 1));
     ASSERT_FALSE(handed);
     EXPECT_EQ(handed.error().text, "Výkon 00920 je určen pro stálý zub!");
@@ -528,6 +530,7 @@ TEST_F(Labels, EachLabelOfADayHandsItsWorkOverOnTheSameAccount)
     const Patient patient = addPatient();
     Account account = accounts.draft(patient);
     account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    station.handedOut(accountSeries(), "0000002");
     ASSERT_OK(handOver(db, prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, true, 1)));
     ASSERT_OK(handOver(db, prepareHandOver(db, addLabel(patient)[LABUCTY::id], account, false, 1)));
 
@@ -543,6 +546,7 @@ TEST_F(Labels, AHandOverKilledAnywhereLeavesTheLabelOpenOrWholeOnTheAccount)
     const Patient patient = addPatient();
     Account account = accounts.draft(patient);
     account.set(UCTY::hciv, "0000002").set(UCTY::id, nove_id("UCTY"));
+    station.handedOut(accountSeries(), "0000002");
     QRandomGenerator random(7);
     for (int round = 0; round < 6; ++round) {
         std::vector<HandOver> plans;
@@ -677,6 +681,7 @@ TEST_F(Labels, AReceiptNamesThePracticeThatReceivedTheMoneyWithItsAddressAndNumb
     fconfig.cZibMesto.set("Chrudim");
     fconfig.cZibIco.set("12345678");
     const int receipt = nove_id("POKLAD");
+    station.handedOut(receiptSeries(), "0000000077");
     station.add(RecordOf<POKLAD>()
                     .set(POKLAD::id, receipt)
                     .set(POKLAD::doklad, "0000000077")

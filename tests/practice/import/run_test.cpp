@@ -63,6 +63,7 @@ protected:
                 [this](const QString& a, const Decimal& p, const QString& b, const Decimal& q) {
                     drawn.push_back({a, p, b, q});
                 },
+            .settings = oApp.oZumpa.get(),
         });
     }
     template <class Table>
@@ -93,6 +94,7 @@ TEST_F(ImportRun, FillsThePracticeAndTiesEachRowToItsCardAndHeader)
 {
     station.add(RecordOf<KRIZW>().set(KRIZW::rod_cis, "1"));
     station.add(RecordOf<UCTY>().set(UCTY::hciv, "9999999"));
+    station.handedOut(accountSeries(), "9999999");
     const Result<ImportOutcome> outcome = import();
     ASSERT_TRUE(outcome) << qPrintable(outcome.error().text);
 
@@ -364,6 +366,7 @@ TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)
 {
     station.add(RecordOf<KARTA>().set(KARTA::prij, "Stávající"));
     station.add(RecordOf<UCTY>().set(UCTY::hciv, "9999999"));
+    station.handedOut(accountSeries(), "9999999");
     const auto asBefore = [&] {
         EXPECT_EQ(rows<KARTA>().size(), 1u);
         EXPECT_EQ(rows<KARTA>().at(0)[KARTA::prij], "Stávající");
@@ -392,7 +395,8 @@ TEST_F(ImportRun, AFullDiskOrAKillAtAnyRowLeavesEveryTableAsItWas)
                                           signal();
                                           ChildProcess::hang();
                                       }
-                                  }};
+                                  },
+                              .settings = oApp.oZumpa.get()};
             importPractice(input).orThrow();
         });
         ASSERT_TRUE(importing.waitForSignal()) << killedAt;

@@ -7,6 +7,7 @@
 #include "framework/sys/passwords.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "practice/accounts/document_numbers.h"
 #include "practice/accounts/module.h"
 #include "practice/core/settings.h"
 #include "practice/office/maintenance.h"
@@ -238,14 +239,14 @@ TEST_F(Office, ADeletionThatMeetsALockedRowChangesNothing)
 {
     for (const int day : {1, 2, 3}) {
         const auto sheet = station.add(RecordOf<PLATBY>()
-                                           .set(PLATBY::cislo, QString::number(day))
+                                           .set(PLATBY::cislo, dejcislo(db).value())
                                            .set(PLATBY::datum1, QDate(2025, 3, day))
                                            .set(PLATBY::ukonceno, day != 3));
         station.add(RecordOf<PLATBYR>().set(PLATBYR::id_hlava, sheet[PLATBY::id]).set(PLATBYR::vkod, "A"));
     }
     Database other = station.otherStation();
     CursorOf<PLATBY> theirs = other.cursor<PLATBY>();
-    ASSERT_TRUE(theirs.seek(PLATBY::tags::cislo, KeyValues("2")));
+    ASSERT_TRUE(theirs.seek(PLATBY::tags::cislo, KeyValues("0000002")));
     ASSERT_TRUE(theirs.lock());
     EXPECT_FALSE(removeClosedSheets(db, QDate(2025, 3, 31)));
     EXPECT_EQ(db.rows<PLATBY>().count(), 3);

@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "practice/accounts/document_numbers.h"
 #include "practice/codelists/module.h"
 #include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
@@ -41,7 +42,7 @@ struct Payments : Surgery {
         const int id = nove_id("PLATBY");
         station.add(RecordOf<PLATBY>()
                         .set(PLATBY::id, id)
-                        .set(PLATBY::cislo, QString::number(id).rightJustified(7, '0'))
+                        .set(PLATBY::cislo, dejcislo(db).value())
                         .set(PLATBY::hrod, "80-01-01/1238")
                         .set(PLATBY::jmeno, "Novák Jan")
                         .set(PLATBY::datum1, today)

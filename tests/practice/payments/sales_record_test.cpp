@@ -10,6 +10,7 @@
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/dialogs/period_dialogs.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "practice/accounts/document_numbers.h"
 #include "practice/core/app.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
@@ -268,7 +269,7 @@ TEST_F(SalesRecord, TheReceiptCarriesItsSale)
     const int sheet = nove_id("PLATBY");
     station.add(RecordOf<PLATBY>()
                     .set(PLATBY::id, sheet)
-                    .set(PLATBY::cislo, "0000001")
+                    .set(PLATBY::cislo, dejcislo(db).value())
                     .set(PLATBY::hrod, "80-01-01/1238")
                     .set(PLATBY::jmeno, "Novák Jan")
                     .set(PLATBY::zp_platby, "H")
@@ -306,11 +307,11 @@ TEST_F(SalesRecord, TheReceiptCarriesItsSale)
 
 TEST_F(SalesRecord, APaymentThatCannotBeSignedSaysSoHereAndItsReceiptThatTheSaleWaits)
 {
-    const auto pay = [&](const QString& number) {
+    const auto pay = [&] {
         const int sheet = nove_id("PLATBY");
         station.add(RecordOf<PLATBY>()
                         .set(PLATBY::id, sheet)
-                        .set(PLATBY::cislo, number)
+                        .set(PLATBY::cislo, dejcislo(db).value())
                         .set(PLATBY::hrod, "80-01-01/1238")
                         .set(PLATBY::jmeno, "Novák Jan")
                         .set(PLATBY::datum1, today)
@@ -324,7 +325,7 @@ TEST_F(SalesRecord, APaymentThatCannotBeSignedSaysSoHereAndItsReceiptThatTheSale
         EXPECT_TRUE(ui.isChecked("chkEet"));
         ui.press("OK");
     };
-    pay("0000001");
+    pay();
     ui.answer("Tržbu se nepodařilo zaevidovat: Pro DIČ CZ1212121218, provozovnu 11 a pokladní zařízení P1 není "
               "zaveden pokladní certifikát.\nTržba zůstává uložena a čeká na odeslání.");
     ui.key(Qt::Key_Escape); // the receipt's print
@@ -341,7 +342,7 @@ TEST_F(SalesRecord, APaymentThatCannotBeSignedSaysSoHereAndItsReceiptThatTheSale
     ui.closeWindow();
 
     uconfig.cZibFakDic.set("");
-    pay("0000002");
+    pay();
     ui.answer("Tržbu se nepodařilo zaevidovat: V nastavení evidence tržeb chybí DIČ poplatníka, tržbu nelze podepsat.");
     ui.key(Qt::Key_Escape);
     // A sale kept without the payer's number prints without it.

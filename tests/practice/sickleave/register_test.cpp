@@ -397,22 +397,23 @@ struct EndedCase : SickLeaveCard {
         : SickLeaveCard([](SickLeaveCard& card) {
               oApp.oMojeAplikace->setDatum(QDate(2025, 4, 14));
               const Patient patient = card.db.find(KARTA::rod_cis, "80-01-01/1238").value();
-              card.station.add(RecordOf<HPN>()
-                                   .set(HPN::id, 900)
-                                   .set(HPN::id_hlava, patient[KARTA::id])
-                                   .set(HPN::rod_cis, patient[KARTA::rod_cis])
-                                   .set(HPN::typ, "1")
-                                   .set(HPN::icpe, "12345678")
-                                   .set(HPN::porcislo, "2504110001")
-                                   .set(HPN::datum, QDate(2025, 4, 11))
-                                   .set(HPN::neschod, QDate(2025, 4, 11))
-                                   .set(HPN::neschdo, QDate(2025, 4, 14))
-                                   .set(HPN::duvkon, "U")
-                                   .set(HPN::adr1, "Dlouhá")
-                                   .set(HPN::cis_pop, "5")
-                                   .set(HPN::adr2, "Praha")
-                                   .set(HPN::zamest, "Pekárna Dobrá")
-                                   .set(HPN::povolani, "pekař"));
+              card.station.add(
+                  RecordOf<HPN>()
+                      .set(HPN::id, 900)
+                      .set(HPN::id_hlava, patient[KARTA::id])
+                      .set(HPN::rod_cis, patient[KARTA::rod_cis])
+                      .set(HPN::typ, "1")
+                      .set(HPN::icpe, "12345678")
+                      .set(HPN::porcislo, newSickNoteNumber(*oApp.oUniq, "12345678", QDate(2025, 4, 11)).orThrow())
+                      .set(HPN::datum, QDate(2025, 4, 11))
+                      .set(HPN::neschod, QDate(2025, 4, 11))
+                      .set(HPN::neschdo, QDate(2025, 4, 14))
+                      .set(HPN::duvkon, "U")
+                      .set(HPN::adr1, "Dlouhá")
+                      .set(HPN::cis_pop, "5")
+                      .set(HPN::adr2, "Praha")
+                      .set(HPN::zamest, "Pekárna Dobrá")
+                      .set(HPN::povolani, "pekař"));
           })
     {
     }

@@ -7,6 +7,7 @@
 #include "framework/config/zumpa.h"
 #include "framework/context/zurnal.h"
 #include "framework/sys/versions.h"
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
@@ -34,6 +35,7 @@ Station::Station(const QString& type)
 
 Station::~Station()
 {
+    expectNumbersKept();
     if (oApp.oSession)
         oApp.oSession->uvolni_vsechny_forms();
     oApp.oSession.reset();
@@ -46,6 +48,21 @@ Station::~Station()
     closeApplicationSettings();
     // Its user leaves, as he does from the program.
     closeUserKey();
+}
+
+void Station::handedOut(const NumberSeries& series, const QString& number) const
+{
+    if (series.last().trimmed().toLongLong() < number.trimmed().toLongLong())
+        series.last.save(zeroPadded(number.trimmed().toLongLong(), series.width)).orThrow();
+}
+
+void Station::expectNumbersKept() const
+{
+    if (!oApp.database || !oApp.database->isOpen() || !oApp.oZumpa || !oApp.oZumpa->database().isOpen())
+        return;
+    const auto behind = attempt([] { return Result<QStringList>(countersBehind(*oApp.database, *oApp.oZumpa)); });
+    ASSERT_TRUE(succeeded(behind));
+    EXPECT_THAT(*behind, testing::IsEmpty()) << "a number of a series would be handed out again";
 }
 
 void Station::createDataSource() const

@@ -6,8 +6,10 @@
 #include "framework/context/sezeni.h"
 #include "framework/context/uniq.h"
 #include "platform/table/database.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/settings.h"
 #include "support/base/temp_folder.h"
+#include "support/base/testing.h"
 
 namespace zepir {
 
@@ -48,6 +50,14 @@ public:
     /// Goes on in practice `number` of the same data source (the first is 1), made when missing, with the
     /// administrator logged in. Settings that were only set, not saved, are lost.
     void openPractice(int number, const QString& type = "P") const;
+
+    /// Moves the series on to `number` unless it is there already, as if it had handed that out: for a row that a test
+    /// adds by hand under a number of the series.
+    void handedOut(const NumberSeries& series, const QString& number) const;
+
+    /// Every series of document numbers has its counter at or above each number that the practice's rows hold, so
+    /// that none goes out twice. Checked when the station goes, whatever the test walked.
+    void expectNumbersKept() const;
 
 private:
     Record addRow(Record row) const;

@@ -41,12 +41,14 @@ Restore::Outcome failed(const QString& text)
     return Restore::Outcome::Failed;
 }
 
-Status makeSubfolders(const QString& folder)
+Status makeSubfolders(const QString& folder, RestoreKind kind)
 {
+    const char* aside = kind == RestoreKind::UserArchive ? "Nemohu založit pracovní adresář na odsunutá data!"
+                                                         : "Nemohu založit pracovní adresář pro odsunutá data!";
     for (const auto& [name, complaint] : {std::pair{"BITMAPY", "Nemohu založit pracovní adresář na bitmapy!"},
                                           {"ZALOHY", "Nemohu založit adresář na zálohy!"},
                                           {"DAVKY", "Nemohu založit pracovní adresář na dávky!"},
-                                          {"ODSUNUTO", "Nemohu založit pracovní adresář pro odsunutá data!"},
+                                          {"ODSUNUTO", aside},
                                           {"MEDIA", "Nemohu založit pracovní adresář pro přílohy!"},
                                           {"DEKURZY", "Nemohu založit pracovní adresář pro podepsané dokumenty!"},
                                           {"ERECEPTY", "Nemohu založit pracovní adresář pro e-recepty!"}}) {
@@ -136,16 +138,17 @@ bool keptAside(const QString& folder, const QString& keepAs)
     return true;
 }
 
-/// The restored files take the number series of the replaced practice where those are higher: a batch or an invoice
-/// once handed to an insurer keeps its number to itself.
+/// The restored files take the number series of the replaced practice where those are higher: a batch, an invoice or
+/// a document once handed out keeps its number to itself.
 bool numbersCarriedOver(const QString& folder, const QString& restored)
 {
     for (const auto& [module, keeper] : numberKeepers()) {
         const std::function<Status(const QString&)> raise = keeper(folder);
         if (const Status raised = raise ? raise(restored) : Status(); !raised)
-            return refused("Do obnovených dat se nepodařilo převzít čísla dávek a faktur, a proto nebyla data firmy "
-                           "nahrazena.\r" +
-                           raised.error().text);
+            return refused(
+                "Do obnovených dat se nepodařilo převzít čísla dávek, faktur a dokladů, a proto nebyla data firmy "
+                "nahrazena.\r" +
+                raised.error().text);
     }
     return true;
 }
@@ -186,7 +189,7 @@ Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText)
 }
 
 Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
-                      const ZipProgress& progress, ZipReader::Syncing syncing)
+                      const ZipProgress& progress, ZipReader::Syncing syncing, RestoreKind kind)
 {
     const auto reader = ZipReader::open(archive);
     ZEPIR_TRY(reader);
@@ -198,7 +201,7 @@ Status unpackPractice(const QString& archive, const QString& folder, const QStri
     }
     for (const QString& name : listFolders(folder, ".*", Hidden::Include) + listFolders(folder, "ZALOHY"))
         ZEPIR_TRY(removeFolder(joinPath(folder, name)));
-    return makeSubfolders(folder);
+    return makeSubfolders(folder, kind);
 }
 
 bool reindexPractice(const QString& folder)
@@ -215,7 +218,8 @@ Restore::Outcome Restore::run() const
         return failed("Nemohu založit pracovní adresář!\r" + files.error().text);
     // The replacement syncs all that it takes before it decides.
     const auto syncing = ZipReader::Syncing::ByCaller;
-    if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking, syncing); !unpacked) {
+    if (const Status unpacked = unpackPractice(archive, files->path(), password, onUnpacking, syncing, kind);
+        !unpacked) {
         msg::chyba("Během obnovení se vyskytla chyba.\r" + unpacked.error().text);
         return Outcome::Failed;
     }

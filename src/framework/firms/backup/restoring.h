@@ -18,9 +18,14 @@ struct PracticeLabel {
 /// Reads it from a folder, which must hold this program's database (else the error is `foreignText`) and settings.
 Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText = kForeignArchiveText);
 
-/// Unpacks a practice's archive into a folder of our own, without what only its maker's folder had any use for.
+/// A daily backup, or an archive of the user's own.
+enum class RestoreKind { DailyBackup, UserArchive };
+
+/// Unpacks a practice's archive into a folder of our own, without what only its maker's folder had any use for. The
+/// kind of archive decides the texts.
 Status unpackPractice(const QString& archive, const QString& folder, const QString& password,
-                      const ZipProgress& progress = {}, ZipReader::Syncing syncing = ZipReader::Syncing::EachFile);
+                      const ZipProgress& progress = {}, ZipReader::Syncing syncing = ZipReader::Syncing::EachFile,
+                      RestoreKind kind = RestoreKind::DailyBackup);
 
 /// Rebuilds all tags of a practice that nobody has open, which also proves that it can be read. A failure of the
 /// database itself has been shown.
@@ -28,7 +33,7 @@ bool reindexPractice(const QString& folder);
 
 /// A restore of the open practice. The two kinds differ in their texts, and in the subfolders whose own files go.
 struct Restore {
-    enum class Kind { DailyBackup, UserArchive };
+    using Kind = RestoreKind;
     enum class Stage { Indexing, Swapping, Cleaning };
     enum class Outcome { Restored, Declined, Failed };
 

@@ -123,6 +123,11 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
         return [file](const QString& folder) { eraseFile(folder + file).orThrow(); };
     };
     const auto older = [](const QString& folder) { setDataVersion(folder, "2026.1"); };
+    // A file where the archive's folder of data moved aside should be.
+    const auto blocked = [](const QString& folder) {
+        std::ignore = removeFolder(folder + "ODSUNUTO");
+        writeFile(folder + "ODSUNUTO", "x").orThrow();
+    };
     const auto shortened = [](const QString& folder) {
         writeFile(folder + "zepir.dbc", readFile(folder + "zepir.dbc")->left(100'000)).orThrow();
     };
@@ -135,6 +140,8 @@ TEST_F(Restoring, AnUnfitArchiveIsRefusedBeforeAnythingChanges)
          {"vytvořena nevhodnou verzí programu! (2026.1)\r\rData starší verze lze převzít v okně Supersprávce "
           "tlačítkem Import"}},
         {doctored(good, "damaged.zip", shortened), {"narušena validita", "Nepodařilo se úspěšně indexovat"}},
+        {doctored(good, "blocked.zip", blocked),
+         {"Během obnovení se vyskytla chyba.\rNemohu založit pracovní adresář na odsunutá data!"}},
     };
     work();
     const auto before = contentsOf(practice);

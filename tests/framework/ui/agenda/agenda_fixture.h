@@ -70,6 +70,8 @@ protected:
             if (number < 3)
                 station.add(RecordOf<UCTYVYK>().set(UCTYVYK::hciv, hciv).set(UCTYVYK::vkod, "0102" + hciv));
         }
+        // Up to the number that the form gives a new account.
+        station.handedOut(accountSeries(), "9");
         forms().add<Accounts>("Ucty");
         auto& window = ui.open<QMainWindow>();
         window.resize(1100, 700);

@@ -50,6 +50,8 @@ protected:
     {
         oApp.oMojeAplikace->lFrmEdit = true;
         station.add(RecordOf<UCTY>().set(UCTY::hciv, "1").set(UCTY::hjmeno, "Novák"));
+        // Up to the numbers that the tests type into new accounts.
+        station.handedOut(accountSeries(), "3");
         forms().add<Designed>("Designed");
         auto& window = ui.open<QMainWindow>();
         window.resize(1100, 700);

@@ -111,7 +111,7 @@ TEST_F(BatchRights, TheRegisteredPatientsArePrintedAndHandedOverOnlyAtThePersona
 
 TEST_F(BatchRights, TheRunsPrintNoProtocolThatNamesPatientsBelowTheLevel)
 {
-    station.add(account(4)); // without procedures, a fault that the protocol names with the patient
+    addAccount(account(4)); // without procedures, a fault that the protocol names with the patient
     station.add(card("Novák Jan", "111"));
     everyArea(Access::View);
     run("kontrol1");

@@ -103,7 +103,7 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
 {
     station.db().update(station.db().find(POJISTOV::kod, "211")->set(POJISTOV::bod, 0));
     addBillable(account(2));
-    station.add(account(4, "211"));
+    addAccount(account(4, "211"));
     station.add(procedure(4).set(UCTYVYK::cenbod, 0));
     // A procedure's own rate is a rate.
     station.add(procedure(4).set(UCTYVYK::vbod, 7).set(UCTYVYK::cenbod, 7));
@@ -497,7 +497,7 @@ TEST_F(Runs, ADentalBatchWithoutTheIcpSaysSoBeforeAnyQuestion)
 TEST_F(Runs, TheCheckOnlyRunChangesNothing)
 {
     addBillable(account(2).set(UCTY::hdat, QDate(2030, 1, 1)));
-    station.add(account(4).set(UCTY::lekar, "Jiný").set(UCTY::hodb, ""));
+    addAccount(account(4).set(UCTY::lekar, "Jiný").set(UCTY::hodb, ""));
     run("kontrol1");
     ui.press("OK");
     EXPECT_THAT(print(), HasText("Účet neobsahuje žádné výkony ani léky: 0000004"));
@@ -537,7 +537,7 @@ TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
     station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00946").set(VYKONY::zivotkra, 2).set(VYKONY::zivot, 12));
     const int patient = station.add(card("Novák Jan", "111"))[KARTA::id];
     for (const int number : {2, 4}) {
-        station.add(account(number).set(UCTY::id_hlava, patient));
+        addAccount(account(number).set(UCTY::id_hlava, patient));
         for (const QDate day : {kDay.addDays(-1), kDay})
             station.add(
                 procedure(number).set(UCTYVYK::id_hlava, patient).set(UCTYVYK::vkod, "00946").set(UCTYVYK::vdat, day));
@@ -559,7 +559,7 @@ TEST_F(Runs, TheCheckListsTheRepeatsBeyondACodesLifetimeAndStopsNothing)
 
     // The protocol of errors closed by "Konec" leaves the pointer there, and the second opens under it on its preview,
     // so that Enter does not close it unseen.
-    station.add(account(6).set(UCTY::hpridg, "Q999"));
+    addAccount(account(6).set(UCTY::hpridg, "Q999"));
     station.add(procedure(6));
     run("kontrol1");
     ui.press("OK");
@@ -755,7 +755,7 @@ TEST_F(Runs, EnterConfirmsOnlyOnTheFirstTwoOptionsOfTheLongerGroups)
 TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIsSet)
 {
     fconfig.cZibLicZepir.set("D");
-    station.add(account(2));
+    addAccount(account(2));
     station.add(procedure(2).set(UCTYVYK::vbod, 580).set(UCTYVYK::cenbod, 0));
     // Said before the first question, as it needs no answer.
     run("davka1");
