@@ -106,6 +106,8 @@ void Station::logInAs(const QString& login) const
     ulozuziv(*oApp.oZumpa, login);
     oApp.cUzivatel = login;
     openUserSettings().orThrow();
+    // As the login does: his key opens with a password strong enough to guard his secrets.
+    openUserKey(*oApp.oZumpa, login, "Stanice.Heslo-2025");
 }
 
 void Station::openPractice(int number, const QString& type) const
