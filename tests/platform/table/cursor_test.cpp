@@ -635,6 +635,11 @@ TEST_F(CursorTest, CopiesOfRowsHoldTheirValuesInTheirOrderHoweverTheyAreWritten)
     const qint64 before = source.rows(inFile).count();
     EXPECT_EQ(own.appendCopies(source.rows(inFile), {{"jmeno", "jmeno"}}, own.blank()), before);
     EXPECT_EQ(source.rows(inFile).count(), 2 * before);
+    // Rows of nothing but what the rest holds.
+    const Database marks = Database::inMemory({copies("ZNACKY", {})});
+    Cursor marked = marks.cursor("znacky");
+    EXPECT_EQ(marked.appendCopies(source.rows("osoby").where(named), {}, marked.blank().set("znacka", true)), 554);
+    EXPECT_EQ(marks.rows("znacky").where(Expr::field("znacka")).count(), 554);
 }
 
 TEST_F(CursorTest, RowsOfNumbersAddedAtOnceAreStoredAsTheirRecordsWouldBe)

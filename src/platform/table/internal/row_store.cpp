@@ -213,7 +213,10 @@ qint64 RowStore::appendCopies(const RowStore& source, const Selection& selection
     Transaction transaction(connection_);
     StoredTable::Copies copies(table_, std::move(into), blankRest);
     qint64 count = 0;
-    queryStored(source.table(), selection, {.whole = true}, source.table().readingOf(from).columns,
+    QByteArray columns;
+    for (const int field : from)
+        columns += quoted(origin.fields[field].name) + ',';
+    queryStored(source.table(), selection, {.whole = true}, columns.isEmpty() ? "_recno" : columns.chopped(1),
                 [&](const Statement& row) {
                     copies.add(row);
                     ++count;
