@@ -273,15 +273,16 @@ Result<QueryResult> runQuery(const SelectionQuery& query, const DataSession& age
         };
 
         if (!lines) {
-            // Of a wide table the result mostly wants a few fields.
-            QList<AnyField> read;
-            for (const auto [table, field] : sources) {
-                if (table == 1)
-                    read << field;
+            // The fields found go into the result as they are stored, with no row between; the marks are in each.
+            std::vector<std::pair<AnyField, AnyField>> copied;
+            Record marked = found.rows.blank();
+            for (int index = 0; index < int(sources.size()); ++index) {
+                if (const auto [table, field] = sources[size_t(index)]; table == 1)
+                    copied.emplace_back(field, index);
+                else
+                    marked.set(index, true);
             }
-            // Each row found goes into the result as it is read, with no list of them between.
-            main->allRows().where(unqualified(query.where)).forEach(read, [&](Record&& head) { add(head, nullptr); });
-            found.rows.appendAll(std::move(added));
+            found.rows.appendCopies(main->allRows().where(unqualified(query.where)), copied, marked);
             writing.commit().orThrow();
             found.rows.first();
             return found;

@@ -158,6 +158,11 @@ public:
     /// `row`, one number a field; the other fields are blank. For bulk work: without a buffer, a row rule or a key of
     /// the table's own, no record is made for a row.
     void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
+    /// Adds a row for each of `rows`, in their order, in which each pair's second field, of this table, holds the
+    /// first, of theirs; the other fields, and the deletion mark, are those of `rest`, a row of this table. Returns
+    /// the number added; the cursor does not move. For bulk work: without a buffer, a row rule or a key of this
+    /// table's own, and where SQLite alone answers `rows`, no row is made for a copy of fields that hold the same.
+    qint64 appendCopies(const Rows& rows, const std::vector<std::pair<AnyField, AnyField>>& fields, const Record& rest);
     Record blank() const;
     /// Sets or clears the deletion mark; the row stays current.
     void remove();

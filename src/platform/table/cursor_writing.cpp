@@ -71,6 +71,17 @@ void Cursor::appendNumbers(std::span<const int> fields, qint64 count, const Numb
     state_->store->appendNumbers(fields, count, values);
 }
 
+qint64 Cursor::appendCopies(const Rows& rows, const std::vector<std::pair<AnyField, AnyField>>& fields,
+                            const Record& rest)
+{
+    if (&rows.store_->table() == &state_->table())
+        return appendCopies(temporary(rows).allRows().withDeleted(), fields, rest);
+    std::vector<std::pair<int, int>> positions;
+    for (const auto& [from, into] : fields)
+        positions.emplace_back(rows.definition().positionOf(from), definition().positionOf(into));
+    return state_->store->appendCopies(*rows.store_, *rows.selection_, positions, rest);
+}
+
 Record Cursor::blank() const
 {
     return state_->table().blank();

@@ -276,10 +276,7 @@ Record& Record::setFrom(int position, const Record& source, int from)
 {
     const FieldDef& target = definition_->fields.at(definition_->positionOf(position));
     const FieldDef& origin = source.definition_->fields.at(source.definition_->positionOf(from));
-    // A field no narrower, of the same type and decimals, holds every value of the other as it is stored there.
-    const bool alike = &source != this && origin.type == target.type && origin.decimals == target.decimals &&
-                       (target.type == FieldType::Memo || target.width >= origin.width);
-    if (!alike)
+    if (&source == this || !Cells::holdsAsStored(target, origin))
         return set(position, source.value(from));
     if (Cells::holdsBytes(target))
         Cells::setBytes(*this, position, Cells::bytes(source, from));

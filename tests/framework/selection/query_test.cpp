@@ -86,8 +86,10 @@ struct Fixture {
     {
         QueryResult result = runQuery(query, session, {"OSOBY", "NAVSTEVY"}).orThrow();
         std::vector<int> ids;
-        for (const Record& row : result.rows.rows())
+        for (const Record& row : result.rows.rows()) {
+            EXPECT_TRUE(row.get<bool>(0));
             ids.push_back(row.get<int>(1));
+        }
         return ids;
     }
 };

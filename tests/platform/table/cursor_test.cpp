@@ -543,6 +543,105 @@ TEST_F(CursorTest, RowsAddedInTheOrderOfATagAreStoredInItsOrderWithEqualKeysAsGi
     }
 }
 
+TEST_F(CursorTest, CopiesOfRowsHoldTheirValuesInTheirOrderHoweverTheyAreWritten)
+{
+    // Every type, blank fields and more rows than one statement takes; copied from statement to statement, and with
+    // a row made for each where the source's buffer, a test, a key of the target's own or a narrower field asks.
+    const auto copies = [](const QString& name, const QString& extra) {
+        return parseTable("table " + name +
+                          "\n znacka L\n jmeno C(12)\n id I\n order N(6,2)\n datum D\n cas T\n plati L\n pozn M\n"
+                          " obraz G\n" +
+                          extra)
+            .orThrow();
+    };
+    const TableDef inFile = copies("KOPIE", {});
+    {
+        Database database = Database::create(path, {OSOBY::definition(), RADKY::definition(), inFile}).orThrow();
+        Transaction transaction(database);
+        for (int i = 0; i < 700; ++i) {
+            auto row = person(i + 1, i % 5 ? QString("Jméno %1").arg(i) : QString(), i % 3 ? "K" : "");
+            if (i % 4 == 0)
+                row.set(OSOBY::order, Decimal(i) / 8).set(OSOBY::datum, QDate(2024, 1, 1).addDays(i));
+            if (i % 6 == 1)
+                row.set(OSOBY::cas, DateTime(QDate(2025, 2, 3), QTime(4, 5, i % 60))).set(OSOBY::plati, true);
+            if (i % 7 == 2)
+                row.set(OSOBY::pozn, QString("žluť %1 ").repeated(i % 30)).set(OSOBY::obraz, QByteArray("\0\xff", 2));
+            row.setDeleted(i % 97 == 3);
+            database.append(row);
+        }
+        transaction.commit().orThrow();
+    }
+    const Database source = open();
+    Cursor buffered = source.cursor<OSOBY>();
+    buffered.setBuffering(Buffering::OptimisticTable);
+    ASSERT_TRUE(buffered.goTo(12));
+    buffered.set(OSOBY::jmeno, "Jméno změněné");
+    buffered.append(person(1000, "Jméno nové", "N"));
+    const Expr named = contains(Expr::field("jmeno"), "no");
+    TableDef narrower = copies("KOPIE", {});
+    narrower.fields[1].width = 5;
+    const std::vector<std::pair<AnyField, AnyField>> fields = {
+        {"id", "id"},   {"jmeno", "jmeno"}, {"order", "order"}, {"datum", "datum"},
+        {"cas", "cas"}, {"plati", "plati"}, {"pozn", "pozn"},   {"obraz", "obraz"}};
+    const struct {
+        const char* what;
+        Rows rows;
+        TableDef target;
+        bool inSource;
+    } cases[] = {
+        {"sifted", source.rows("osoby").where(named), copies("KOPIE", {}), false},
+        {"in the source's file", source.rows("osoby").where(named), inFile, true},
+        {"all, deleted too", source.rows("osoby").withDeleted(), copies("KOPIE", {}), false},
+        {"buffered", buffered.allRows().where(named), copies("KOPIE", {}), false},
+        {"tested", source.rows("osoby").where([](const Record& row) { return row.get<int>("id") % 2 == 0; }),
+         copies("KOPIE", {}), false},
+        {"keyed", source.rows("osoby").where(named), copies("KOPIE", "tag jmeno czech\n"), false},
+        {"narrower", source.rows("osoby").where(named), narrower, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TableDef& target = each.target;
+        const Database memory = Database::inMemory({target});
+        const Database& into = each.inSource ? source : memory;
+        Cursor copied = into.cursor(target);
+        Record rest = copied.blank().set("znacka", true);
+        EXPECT_EQ(copied.appendCopies(each.rows, fields, rest), each.rows.count());
+
+        std::vector<std::vector<Value>> expected;
+        for (const Record& row : each.rows) {
+            Record wanted = copied.blank().set("znacka", true);
+            for (const auto& [from, to] : fields)
+                wanted.set(to, row.value(from));
+            std::vector<Value> values;
+            for (int i = 0; i < target.fields.size(); ++i)
+                values.push_back(wanted.value(i));
+            expected.push_back(values);
+        }
+        ASSERT_GT(expected.size(), 256U);
+        size_t at = 0;
+        for (const Record& row : into.rows(target).withDeleted().inStoredOrder()) {
+            ASSERT_LT(at, expected.size());
+            EXPECT_EQ(row.recno(), RecNo(at + 1));
+            EXPECT_FALSE(row.isDeleted());
+            for (int i = 0; i < target.fields.size(); ++i)
+                EXPECT_EQ(row.value(i), expected[at][size_t(i)]) << at << ' ' << i;
+            ++at;
+        }
+        EXPECT_EQ(at, expected.size());
+    }
+
+    // Rows of the very table are listed first, or the copy would go on into those that it adds.
+    Cursor own = source.cursor(inFile);
+    const qint64 before = source.rows(inFile).count();
+    EXPECT_EQ(own.appendCopies(source.rows(inFile), {{"jmeno", "jmeno"}}, own.blank()), before);
+    EXPECT_EQ(source.rows(inFile).count(), 2 * before);
+    // Rows of nothing but what the rest holds.
+    const Database marks = Database::inMemory({copies("ZNACKY", {})});
+    Cursor marked = marks.cursor("znacky");
+    EXPECT_EQ(marked.appendCopies(source.rows("osoby").where(named), {}, marked.blank().set("znacka", true)), 554);
+    EXPECT_EQ(marks.rows("znacky").where(Expr::field("znacka")).count(), 554);
+}
+
 TEST_F(CursorTest, RowsOfNumbersAddedAtOnceAreStoredAsTheirRecordsWouldBe)
 {
     // Numbers alone, and the tables where a record is made for each row after all: one with a key of its own, one

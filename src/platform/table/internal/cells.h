@@ -16,6 +16,13 @@ class Cells {
 public:
     static constexpr qsizetype headerSize(qsizetype fieldCount) { return fieldCount * (kCellSize + 1); }
     static bool holdsBytes(const FieldDef& field) { return field.isText() || field.type == FieldType::General; }
+    /// Whether `target` holds every value of `origin` as it is stored there: of the same type and decimals, and no
+    /// narrower.
+    static bool holdsAsStored(const FieldDef& target, const FieldDef& origin)
+    {
+        return origin.type == target.type && origin.decimals == target.decimals &&
+               (target.type == FieldType::Memo || target.width >= origin.width);
+    }
     static constexpr qint64 bytesCell(qint64 offset, qint64 size) { return offset << 32 | size; }
     static void store(char* block, int position, qint64 cell)
     {

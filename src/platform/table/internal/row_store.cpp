@@ -3,6 +3,7 @@
 #include "platform/table/errors.h"
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/connection.h"
+#include "platform/table/internal/scan.h"
 #include "platform/table/row_rule.h"
 
 #include <QScopeGuard>
@@ -176,6 +177,54 @@ void RowStore::appendNumbers(std::span<const int> fields, qint64 count, const Nu
     Transaction transaction(connection_);
     table_.insertNumbers(fields, count, values);
     transaction.commit().orThrow();
+}
+
+qint64 RowStore::appendCopies(const RowStore& source, const Selection& selection,
+                              const std::vector<std::pair<int, int>>& fields, const Record& rest)
+{
+    requireWritable();
+    const TableDef& origin = source.table().definition();
+    const TableDef& target = table_.definition();
+    std::vector<int> from, into;
+    for (const auto [sourceField, field] : fields) {
+        from.push_back(sourceField);
+        into.push_back(field);
+    }
+    const Record blankRest = table_.conformed(rest);
+    const bool asStored = std::ranges::all_of(
+        fields, [&](auto pair) { return Cells::holdsAsStored(target.fields[pair.second], origin.fields[pair.first]); });
+    const bool ruled = connection_->rowRulesEnabled && !target.rowRule.isEmpty();
+    if (isBuffered() || ruled || table_.hasKeyColumns() || !asStored || !isAnsweredBySql(source, selection)) {
+        std::vector<Record> rows;
+        scan(
+            source, selection, {.whole = true},
+            [&](Record&& row) {
+                Record& copy = rows.emplace_back(blankRest);
+                for (const auto [sourceField, field] : fields)
+                    copy.setFrom(field, row, sourceField);
+                return true;
+            },
+            from);
+        const auto count = qint64(rows.size());
+        appendAll(std::move(rows), {});
+        return count;
+    }
+    // The values go from the statement that reads them to the one that writes them.
+    Transaction transaction(connection_);
+    StoredTable::Copies copies(table_, std::move(into), blankRest);
+    qint64 count = 0;
+    QByteArray columns;
+    for (const int field : from)
+        columns += quoted(origin.fields[field].name) + ',';
+    queryStored(source.table(), selection, {.whole = true}, columns.isEmpty() ? "_recno" : columns.chopped(1),
+                [&](const Statement& row) {
+                    copies.add(row);
+                    ++count;
+                    return true;
+                });
+    copies.flush();
+    transaction.commit().orThrow();
+    return count;
 }
 
 void RowStore::change(const Record& row)

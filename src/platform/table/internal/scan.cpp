@@ -86,12 +86,12 @@ bool passesTests(const RowStore& store, const Selection& selection, const Record
            (!selection.showsOnlyFirstOfKey() || isFirstOfKey(store, selection, row));
 }
 
+} // namespace
+
 bool isAnsweredBySql(const RowStore& store, const Selection& selection)
 {
     return selection.tests.empty() && !selection.showsOnlyFirstOfKey() && store.buffer().isEmpty();
 }
-
-} // namespace
 
 bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit,
           const std::vector<int>& fields)

@@ -11,6 +11,8 @@ namespace zepir {
 /// the others empty.
 bool scan(const RowStore& store, const Selection& selection, Course course, const std::function<bool(Record&&)>& visit,
           const std::vector<int>& fields = {});
+/// Whether the statements of queryStored give exactly the selection's rows, with no test or buffered row.
+bool isAnsweredBySql(const RowStore& store, const Selection& selection);
 void scanNumbers(const RowStore& store, const Selection& selection, Course course,
                  const std::function<bool(RecNo)>& visit);
 

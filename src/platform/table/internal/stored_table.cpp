@@ -188,10 +188,16 @@ void StoredTable::bindField(Statement& statement, const Record& row, int positio
 {
     if (!holdsBytes_[position])
         statement.bind(Cells::number(row, position));
-    else if (definition_->fields[position].isText())
-        statement.bindText(Cells::bytes(row, position));
     else
-        statement.bindBlob(Cells::bytes(row, position));
+        bindBytes(statement, position, Cells::bytes(row, position));
+}
+
+void StoredTable::bindBytes(Statement& statement, int position, QByteArrayView bytes) const
+{
+    if (definition_->fields[position].isText())
+        statement.bindText(bytes);
+    else
+        statement.bindBlob(bytes);
 }
 
 size_t StoredTable::insertFormFor(QVarLengthArray<char, 64>& written)
@@ -440,6 +446,74 @@ void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const
         noteInserted(target.lastInsertedRow(), rows);
         first += qint64(rows);
     }
+}
+
+StoredTable::Copies::Copies(StoredTable& table, std::vector<int> fields, Record rest)
+    : table_(table), fields_(std::move(fields)), slots_(table.holdsBytes_.size(), -1), rest_(std::move(rest))
+{
+    QVarLengthArray<char, 64> written = table_.writtenOf(rest_);
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        slots_[size_t(fields_[k])] = int(k);
+        written[fields_[k]] = 1;
+    }
+    form_ = table_.insertFormFor(written);
+}
+
+void StoredTable::Copies::add(const Statement& query)
+{
+    // A block this large fills the largest statement.
+    constexpr size_t kBlock = 256;
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        if (!table_.holdsBytes_[size_t(fields_[k])]) {
+            cells_.push_back(query.number(int(k)));
+            continue;
+        }
+        const QByteArrayView bytes = query.bytes(int(k));
+        cells_.push_back(Cells::bytesCell(bytes_.size(), bytes.size()));
+        bytes_.append(bytes);
+    }
+    if (++rows_ == kBlock)
+        flush();
+}
+
+void StoredTable::Copies::flush()
+{
+    const int fieldCount = int(slots_.size());
+    const size_t width = fields_.size();
+    for (size_t first = 0; first < rows_;) {
+        InsertForm& form = table_.insertForms_[form_];
+        const size_t count = form.rowsPerStatement(rows_ - first);
+        Sqlite& target = table_.sqliteForWriting();
+        Statement insert(target, form.sqlFor(count));
+        // The gathered bytes and `rest_` outlive the statement's step.
+        insert.bindInPlace();
+        for (size_t row = first; row < first + count; ++row) {
+            const qint64* const cells = cells_.data() + row * width;
+            for (int position = 0; position < fieldCount; ++position) {
+                if (!form.written[position])
+                    continue;
+                const int slot = slots_[size_t(position)];
+                if (slot < 0)
+                    table_.bindField(insert, rest_, position);
+                else if (!table_.holdsBytes_[size_t(position)])
+                    insert.bind(cells[slot]);
+                else
+                    table_.bindBytes(
+                        insert, position,
+                        QByteArrayView(bytes_.constData() + (cells[slot] >> 32), cells[slot] & 0xffffffff));
+            }
+            if (form.written[fieldCount])
+                insert.bind(rest_.isDeleted());
+            if (form.written[fieldCount + 1])
+                insert.bindNull();
+        }
+        insert.step();
+        table_.noteInserted(target.lastInsertedRow(), count);
+        first += count;
+    }
+    cells_.clear();
+    bytes_.resize(0);
+    rows_ = 0;
 }
 
 RecNo StoredTable::insert(const Record& row, RecNo recno, std::span<const Key> keys)

@@ -75,6 +75,29 @@ public:
     /// The same for rows that fill only integer fields, given as numbers; for a table with no key column.
     void insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
     bool hasKeyColumns() const { return !keyColumns_.empty(); }
+
+    /// New rows made of the values that a query of another table selects, for a table with no key column: gathered a
+    /// block at a time and written by statements of many rows, with no row decoded or made for them. Nothing is
+    /// written before `flush`, which the owner calls before anything else reads the table.
+    class Copies {
+    public:
+        /// A query's first columns go to `fields`, one by one, each of which holds its column's values as they are
+        /// stored (Cells::holdsAsStored); the other fields, and the deletion mark, take what `rest` holds.
+        Copies(StoredTable& table, std::vector<int> fields, Record rest);
+        /// The row at which the query stands.
+        void add(const Statement& query);
+        void flush();
+
+    private:
+        StoredTable& table_;
+        std::vector<int> fields_;
+        std::vector<int> slots_; ///< of each field, its place in `fields_`, or -1
+        Record rest_;
+        size_t form_;
+        std::vector<qint64> cells_; ///< of each row gathered, a number or the offset and size in `bytes_` of each field
+        QByteArray bytes_;
+        size_t rows_ = 0;
+    };
     void update(const Record& before, const Record& after);
 
     /// Updates of many rows gathered into one statement for each set of equal assignments, for bulk work whose rows
@@ -139,6 +162,7 @@ private:
     /// After a statement that added `rows` rows, the last of them numbered `last`.
     void noteInserted(RecNo last, size_t rows);
     void bindField(Statement& statement, const Record& row, int position) const;
+    void bindBytes(Statement& statement, int position, QByteArrayView bytes) const;
     /// Prepares the UPDATE of `assign` with the given WHERE, binds its values and hands it to `run`, which binds the
     /// rest; false, and nothing run, where nothing is assigned.
     bool runAssignment(const Record& values, const QBitArray& fields, const QByteArray& where,
