@@ -158,6 +158,10 @@ public:
     /// `row`, one number a field; the other fields are blank. For bulk work: without a buffer, a row rule or a key of
     /// the table's own, no record is made for a row.
     void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
+    /// Gives the rows with these numbers, the i-th with what `values(i, row)` puts in `row`, the integer fields at
+    /// `fields`; their other fields become blank and their deletion mark goes. A packed table stores each of its
+    /// chunks that they fall in again once, where a write of each row would store it for every row.
+    void rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values);
     Record blank() const;
     /// Sets or clears the deletion mark; the row stays current.
     void remove();

@@ -71,6 +71,11 @@ void Cursor::appendNumbers(std::span<const int> fields, qint64 count, const Numb
     state_->store->appendNumbers(fields, count, values);
 }
 
+void Cursor::rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values)
+{
+    state_->store->rewriteNumbers(numbers, fields, values);
+}
+
 Record Cursor::blank() const
 {
     return state_->table().blank();

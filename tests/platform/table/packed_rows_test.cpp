@@ -1,6 +1,9 @@
+#include "platform/table/database.h"
+#include "platform/table/declaration.h"
 #include "platform/table/errors.h"
 #include "platform/table/internal/packed_rows.h"
 #include "platform/table/internal/sqlite.h"
+#include "support/base/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,28 @@ TEST_F(PackedRowsTest, RowsAppendedInChunksReadAndChangeAsRowsWrittenOneByOne)
     expectAllAlike();
 }
 
+TEST_F(PackedRowsTest, RowsRewrittenAtTheirNumbersReplaceThoseStoredOrFillTheGaps)
+{
+    sqlite.execute("BEGIN");
+    for (qint64 row = 1; row <= 3000; ++row) {
+        if (row % 1000 >= 100) // gaps, as rows erased for good leave
+            write("INSERT INTO %1 (id, id_hlava, id_table, _deleted, _recno) VALUES (?, ?, ?, 1, ?)",
+                  {row, row / 700 + 1, row * 3, row});
+    }
+    sqlite.execute("COMMIT");
+    // Within a chunk, across two, in a gap, and past the last row; each with a group of its own, or its old one.
+    std::vector<qint64> cells;
+    for (const qint64 recno : {5, 150, 151, 699, 700, 701, 1010, 1500, 2999, 3001, 3500}) {
+        const qint64 group = recno % 2 ? 7 : recno / 700 + 1;
+        cells.insert(cells.end(), {recno, recno + 10000, group, -recno, 0});
+        Statement plain(sqlite, "INSERT OR REPLACE INTO plain (id, id_hlava, id_table, _deleted, _recno)"
+                                " VALUES (?, ?, ?, 0, ?)");
+        plain.bind(recno + 10000).bind(group).bind(-recno).bind(recno).step();
+    }
+    sqlite.rewritePacked("occ", 1, 4, cells);
+    expectAllAlike();
+}
+
 TEST_F(PackedRowsTest, AWriteThatIsRolledBackLeavesTheRowsAsTheyWere)
 {
     write("INSERT INTO %1 (id, id_hlava, id_table, _deleted) VALUES (1, 1, 10, 0), (2, 1, 11, 0)", {});
@@ -156,6 +181,88 @@ TEST_F(PackedRowsTest, OnlyIntegersAreStored)
     Statement insert(sqlite, "INSERT INTO occ (id, id_hlava, id_table, _deleted) VALUES ('slovo', 1, 1, 0)");
     EXPECT_THROW(insert.step(), Failure);
     EXPECT_EQ(sqlite.numberOf("SELECT count(*) FROM occ"), 0);
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+/// A table of occurrences stored packed, and the same table stored row by row, written alike through the table layer.
+class PackedTableTest : public ::testing::Test {
+protected:
+    static TableDef declared(const QString& name, bool packed)
+    {
+        return parseTable("table " + name + "\n    id I\n    id_hlava I\n    id_table I\n    prihranoi L\n" +
+                          (packed ? "    packed by id_hlava\n" : "") +
+                          "    tag id candidate\n    tag id_hlava\n    tag sys_dele = deleted()\n")
+            .orThrow();
+    }
+
+    /// What a reader sees of a table: the rows of some groups, the last by id and by number, the deleted ones.
+    static std::vector<std::vector<int>> seenIn(const Database& database, const QString& table)
+    {
+        std::vector<std::vector<int>> seen;
+        const auto add = [&](const Rows& rows) {
+            std::vector<int>& each = seen.emplace_back();
+            for (const Record& row : rows)
+                each.insert(each.end(),
+                            {int(row.recno()), row.get<int>("id"), row.get<int>("id_table"), int(row.isDeleted())});
+        };
+        const Rows all = database.rows(table);
+        for (const int group : {1, 2, 3, 9})
+            add(all.matching("id_hlava", group));
+        add(all.withDeleted().inStoredOrder());
+        add(all.orderedBy("id"));
+        for (const auto& last : {all.withDeleted().orderedBy("id").last(), all.withDeleted().inStoredOrder().last()})
+            seen.push_back({last ? last->get<int>("id") : -1});
+        return seen;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(PackedTableTest, ReadsAndWritesThroughTheTableLayerAsRowsStoredOneByOne)
+{
+    const QString path = folder / "packed.dbc";
+    const Database database = Database::create(path, {declared("PACKED", true), declared("PLAIN", false)}).orThrow();
+    for (const QString& table : {QString("PACKED"), QString("PLAIN")}) {
+        Cursor rows = database.cursor(table);
+        const TableDef& definition = rows.definition();
+        const std::vector<int> fields{definition.indexOf("id"), definition.indexOf("id_hlava"),
+                                      definition.indexOf("id_table")};
+        rows.appendNumbers(fields, 3000, [](qint64 row, std::span<qint64> values) {
+            values[0] = row + 1;
+            values[1] = row < 1500 ? 1 : row < 2900 ? 2 : 3;
+            values[2] = row % 700;
+        });
+        Record fresh = rows.blank();
+        fresh.set("id", 3001).set("id_hlava", 9).set("id_table", 5);
+        rows.append(fresh);
+        rows.update({10, 1500, 2950}, [](Record& row) { row.set("id_hlava", 2); });
+        rows.update({20, 21}, [](Record& row) { row.setDeleted(true); });
+    }
+    EXPECT_EQ(seenIn(database, "PACKED"), seenIn(database, "PLAIN"));
+    const Database other = Database::open(path).orThrow();
+    EXPECT_EQ(seenIn(other, "PACKED"), seenIn(database, "PLAIN"));
+    EXPECT_EQ(other.storedDefinition("PACKED").packedBy, "id_hlava");
+    EXPECT_TRUE(other.storedDefinition("PLAIN").packedBy.isEmpty());
+    // The chunks are stored in a table of their own, which the table layer does not list.
+    EXPECT_EQ(other.tableNames(), (QStringList{"PACKED", "PLAIN"}));
+    EXPECT_FALSE(other.hasTable(QString::fromUtf8(packedChunksOf("PACKED"))));
+    EXPECT_TRUE(other.hasTagsOf(other.storedDefinition("PACKED")));
+
+    Cursor emptied = other.cursor("PACKED");
+    emptied.zap();
+    EXPECT_EQ(other.rows("PACKED").withDeleted().count(), 0);
+}
+
+TEST_F(PackedTableTest, OnlyATableOfIntegersIsPackedByAnIntegerField)
+{
+    EXPECT_FALSE(parseTable("table T\n    id I\n    text C(5)\n    packed by id\n").ok());
+    EXPECT_FALSE(parseTable("table T\n    id I\n    packed by kod\n").ok());
+    EXPECT_TRUE(parseTable("table T\n    id I\n    packed by id\n").ok());
 }
 
 } // namespace

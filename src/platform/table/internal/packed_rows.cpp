@@ -23,6 +23,10 @@ enum Plan : int {
     kLowExclusive = 16,
     kHighExclusive = 32,
     kDescending = 64,
+    kGroupLow = 128,
+    kGroupHigh = 256,
+    kGroupLowExclusive = 512,
+    kGroupHighExclusive = 1024,
 };
 
 QByteArray quotedName(const QByteArray& name)
@@ -132,7 +136,8 @@ struct Table {
     sqlite3_vtab base{};
     sqlite3* db = nullptr;
     QByteArray name;
-    QByteArray chunks; ///< quoted
+    QByteArray schema;
+    QByteArray chunks; ///< quoted, with the schema
     int columns = 0;
     int group = 0;
 
@@ -330,7 +335,9 @@ int connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
     auto table = std::make_unique<Table>();
     table->db = db;
     table->name = argv[2];
-    table->chunks = quotedName(packedChunksOf(table->name));
+    // The chunks lie in the table's own database, which may be an attached one.
+    table->schema = argv[1];
+    table->chunks = quotedName(table->schema) + '.' + quotedName(packedChunksOf(table->name));
     const QByteArray group = unquoted(argv[3]);
     QByteArray declared = "CREATE TABLE x(";
     table->group = -1;
@@ -353,7 +360,8 @@ int connect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab*
             "CREATE TABLE " + chunks +
             " (first INTEGER PRIMARY KEY, last INTEGER NOT NULL, grp INTEGER NOT NULL, count INTEGER NOT NULL,"
             " data BLOB NOT NULL); CREATE INDEX " +
-            quotedName(packedChunksOf(table->name) + "_grp") + " ON " + chunks + " (grp, first)";
+            quotedName(table->schema) + '.' + quotedName(packedChunksOf(table->name) + "_grp") + " ON " +
+            quotedName(packedChunksOf(table->name)) + " (grp, first)";
         if (int code = sqlite3_exec(db, sql.constData(), nullptr, nullptr, error); code != SQLITE_OK)
             return code;
     }
@@ -391,10 +399,10 @@ int xRename(sqlite3_vtab* vtab, const char* name)
     auto* table = reinterpret_cast<Table*>(vtab);
     const QByteArray renamed = quotedName(packedChunksOf(name));
     const QByteArray sql = "ALTER TABLE " + table->chunks + " RENAME TO " + renamed;
+    table->chunks = quotedName(table->schema) + '.' + renamed;
     if (int code = sqlite3_exec(table->db, sql.constData(), nullptr, nullptr, nullptr); code != SQLITE_OK)
         return code;
     table->name = name;
-    table->chunks = renamed;
     return SQLITE_OK;
 }
 
@@ -403,6 +411,8 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
     const auto* table = reinterpret_cast<Table*>(vtab);
     const auto isRecno = [table](int column) { return column < 0 || column == table->columns; };
     int group = -1;
+    int groupLow = -1;
+    int groupHigh = -1;
     int equal = -1;
     int low = -1;
     int high = -1;
@@ -411,8 +421,29 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
         const auto& constraint = info->aConstraint[each];
         if (!constraint.usable)
             continue;
-        if (constraint.iColumn == table->group && constraint.op == SQLITE_INDEX_CONSTRAINT_EQ && group < 0) {
-            group = each;
+        if (constraint.iColumn == table->group) {
+            // The table layer seeks a key as the range from it up to the next one.
+            switch (constraint.op) {
+            case SQLITE_INDEX_CONSTRAINT_EQ:
+                group = group < 0 ? each : group;
+                break;
+            case SQLITE_INDEX_CONSTRAINT_GT:
+            case SQLITE_INDEX_CONSTRAINT_GE:
+                if (groupLow < 0) {
+                    groupLow = each;
+                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_GT ? kGroupLowExclusive : 0;
+                }
+                break;
+            case SQLITE_INDEX_CONSTRAINT_LT:
+            case SQLITE_INDEX_CONSTRAINT_LE:
+                if (groupHigh < 0) {
+                    groupHigh = each;
+                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_LT ? kGroupHighExclusive : 0;
+                }
+                break;
+            default:
+                break;
+            }
         } else if (isRecno(constraint.iColumn)) {
             switch (constraint.op) {
             case SQLITE_INDEX_CONSTRAINT_EQ:
@@ -441,6 +472,10 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
         low = high = -1;
         plan &= ~(kLowExclusive | kHighExclusive);
     }
+    if (group >= 0) {
+        groupLow = groupHigh = -1;
+        plan &= ~(kGroupLowExclusive | kGroupHighExclusive);
+    }
     int argument = 0;
     const auto use = [&](int constraint, int bit) {
         if (constraint < 0)
@@ -450,9 +485,15 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
         info->aConstraintUsage[constraint].omit = 1;
     };
     use(group, kGroup);
+    use(groupLow, kGroupLow);
+    use(groupHigh, kGroupHigh);
     use(equal, kRecnoEqual);
     use(low, kRecnoLow);
     use(high, kRecnoHigh);
+    // The other constraints on the group are left to SQLite, which checks them on the rows of these chunks.
+    for (const int bound : {groupLow, groupHigh})
+        if (bound >= 0)
+            info->aConstraintUsage[bound].omit = 0;
     double cost = 1e7;
     double rows = 1e7;
     if (equal >= 0) {
@@ -462,6 +503,12 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
     } else if (group >= 0) {
         cost = 1000;
         rows = 100;
+    } else if (groupLow >= 0 && groupHigh >= 0) {
+        cost = 2000;
+        rows = 200;
+    } else if (groupLow >= 0 || groupHigh >= 0) {
+        cost = 5e6;
+        rows = 5e6;
     } else if (low >= 0 || high >= 0) {
         cost = high >= 0 && low >= 0 ? 1e4 : 1e5;
         rows = cost;
@@ -537,6 +584,13 @@ int xFilter(sqlite3_vtab_cursor* base, int plan, const char*, int, sqlite3_value
     std::optional<std::int64_t> group;
     if (plan & kGroup)
         group = sqlite3_value_int64(argv[argument++]);
+    // SQLite checks the rows against these bounds again.
+    std::optional<double> groupLow;
+    std::optional<double> groupHigh;
+    if (plan & kGroupLow)
+        groupLow = sqlite3_value_double(argv[argument++]);
+    if (plan & kGroupHigh)
+        groupHigh = sqlite3_value_double(argv[argument++]);
     cursor->hasLow = cursor->hasHigh = false;
     // A bound that is no integer is rounded the way that keeps the rows that it takes in.
     const auto bound = [](sqlite3_value* value, bool up) {
@@ -579,6 +633,10 @@ int xFilter(sqlite3_vtab_cursor* base, int plan, const char*, int, sqlite3_value
     QByteArray sql = "SELECT first, grp, count, data FROM " + table->chunks + " WHERE 1";
     if (group)
         sql += " AND grp = ?1";
+    if (groupLow)
+        sql += " AND grp >= ?4";
+    if (groupHigh)
+        sql += " AND grp <= ?5";
     if (cursor->hasLow)
         sql += " AND first >= (SELECT coalesce(max(first), ?2) FROM " + table->chunks + " WHERE first <= ?2)";
     if (cursor->hasHigh)
@@ -592,6 +650,14 @@ int xFilter(sqlite3_vtab_cursor* base, int plan, const char*, int, sqlite3_value
         sqlite3_bind_int64(cursor->chunks, 1, *group);
     sqlite3_bind_int64(cursor->chunks, 2, cursor->low);
     sqlite3_bind_int64(cursor->chunks, 3, cursor->high);
+    // The groups are integers, so a bound of either kind is one on a whole group.
+    if (groupLow)
+        sqlite3_bind_int64(cursor->chunks, 4,
+                           std::int64_t(plan & kGroupLowExclusive ? std::floor(*groupLow) + 1 : std::ceil(*groupLow)));
+    if (groupHigh)
+        sqlite3_bind_int64(
+            cursor->chunks, 5,
+            std::int64_t(plan & kGroupHighExclusive ? std::ceil(*groupHigh) - 1 : std::floor(*groupHigh)));
     return advance(cursor);
 }
 
@@ -684,13 +750,71 @@ QByteArray packedChunksOf(const QByteArray& table)
     return table + "_packed";
 }
 
+int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
+                  std::span<const std::int64_t> cells)
+{
+    Table target;
+    target.db = db;
+    target.name = table;
+    target.schema = "main";
+    target.chunks = "main." + quotedName(packedChunksOf(table));
+    target.columns = columns;
+    target.group = groupColumn;
+    const size_t width = size_t(target.width());
+    const size_t count = cells.size() / width;
+    const auto recnoAt = [&](size_t row) { return cells[row * width]; };
+    int code = SQLITE_OK;
+    // Chunk by chunk: the rows that fall in one are merged into it, and it is stored again once.
+    for (size_t row = 0; row < count && code == SQLITE_OK;) {
+        std::optional<Chunk> chunk;
+        Rows merged{target.width(), {}};
+        Rows old{target.width(), {}};
+        if ((code = chunkBefore(&target, recnoAt(row), chunk, &old)) != SQLITE_OK)
+            break;
+        std::int64_t until = 0; // the last number that this pass takes in
+        if (chunk && chunk->last >= recnoAt(row)) {
+            until = chunk->last;
+        } else {
+            // Between two chunks, or after the last: the rows before the next chunk make chunks of their own.
+            Query next(db, "SELECT first FROM " + target.chunks + " WHERE first > ?1 ORDER BY first LIMIT 1");
+            sqlite3_bind_int64(*next, 1, recnoAt(row));
+            const int found = next.step();
+            if (found != SQLITE_ROW && found != SQLITE_DONE) {
+                code = found;
+                break;
+            }
+            until = found == SQLITE_ROW ? sqlite3_column_int64(*next, 0) - 1 : INT64_MAX;
+            chunk.reset();
+            old.cells.clear();
+        }
+        size_t kept = 0;
+        for (; row < count && recnoAt(row) <= until; ++row) {
+            for (; kept < old.size() && old.recno(kept) < recnoAt(row); ++kept)
+                merged.cells.insert(merged.cells.end(), old.at(kept), old.at(kept) + width);
+            if (kept < old.size() && old.recno(kept) == recnoAt(row))
+                ++kept;
+            merged.cells.insert(merged.cells.end(), cells.begin() + std::ptrdiff_t(row * width),
+                                cells.begin() + std::ptrdiff_t((row + 1) * width));
+        }
+        for (; kept < old.size(); ++kept)
+            merged.cells.insert(merged.cells.end(), old.at(kept), old.at(kept) + width);
+        if (chunk)
+            code = dropChunk(&target, chunk->first);
+        if (code == SQLITE_OK)
+            code = storeRows(&target, merged);
+    }
+    sqlite3_free(target.base.zErrMsg);
+    return code;
+}
+
 int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
                  std::span<const std::int64_t> values)
 {
     Table target;
     target.db = db;
     target.name = table;
-    target.chunks = quotedName(packedChunksOf(table));
+    target.schema = "main";
+    target.chunks = "main." + quotedName(packedChunksOf(table));
     target.columns = columns;
     target.group = groupColumn;
     std::int64_t recno = 0;

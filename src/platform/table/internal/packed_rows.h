@@ -36,4 +36,10 @@ QByteArray packedChunksOf(const QByteArray& table);
 int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
                  std::span<const std::int64_t> values);
 
+/// Writes rows at their numbers, in place of those stored there or into gaps: `cells` holds the record number and
+/// the table's columns of each, row by row, in the order of their numbers. Each chunk that they fall in is stored
+/// again once, where a write of each row would store it again for every row. Returns SQLite's code.
+int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
+                  std::span<const std::int64_t> cells);
+
 } // namespace zepir

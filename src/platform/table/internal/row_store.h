@@ -36,6 +36,7 @@ public:
     /// The rows in the order of `order`'s keys, equal keys as given.
     void appendAllInOrderOf(const Index& order, std::vector<Record> rows);
     void appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
+    void rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values);
     /// Gives the fields set in `values` to the rows, as `changeAll` and `changeEach` do with an edit that sets them;
     /// without a buffer by one statement for each way in which the row rule stamps them, where the keys allow it.
     qint64 assignAll(const Rows& rows, const Selection& selection, const Record& values);

@@ -211,6 +211,12 @@ void Sqlite::appendPacked(const QByteArray& table, int groupColumn, int columns,
                               {reinterpret_cast<const std::int64_t*>(values.data()), values.size()}));
 }
 
+void Sqlite::rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells)
+{
+    check(zepir::rewritePacked(handle_, table, groupColumn, columns,
+                               {reinterpret_cast<const std::int64_t*>(cells.data()), cells.size()}));
+}
+
 Sqlite::~Sqlite()
 {
     for (sqlite3_stmt* cached : std::as_const(cache_))

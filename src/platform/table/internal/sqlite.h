@@ -94,6 +94,7 @@ public:
 
     /// Appends rows to a packed table, whole chunks at a time (see packed_rows.h).
     void appendPacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> values);
+    void rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells);
 
     /// Copies the whole database into `target`, as of one moment.
     void copyTo(Sqlite& target);
