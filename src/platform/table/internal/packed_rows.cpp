@@ -417,56 +417,39 @@ int xBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info)
     int low = -1;
     int high = -1;
     int plan = 0;
+    // The first usable constraint of each kind on a column: equal, from below, from above.
+    const auto take = [&](int each, int& equalTo, int& from, int& upTo, int exclusiveFrom, int exclusiveUpTo) {
+        switch (const int op = info->aConstraint[each].op) {
+        case SQLITE_INDEX_CONSTRAINT_EQ:
+            equalTo = equalTo < 0 ? each : equalTo;
+            break;
+        case SQLITE_INDEX_CONSTRAINT_GT:
+        case SQLITE_INDEX_CONSTRAINT_GE:
+            if (from < 0) {
+                from = each;
+                plan |= op == SQLITE_INDEX_CONSTRAINT_GT ? exclusiveFrom : 0;
+            }
+            break;
+        case SQLITE_INDEX_CONSTRAINT_LT:
+        case SQLITE_INDEX_CONSTRAINT_LE:
+            if (upTo < 0) {
+                upTo = each;
+                plan |= op == SQLITE_INDEX_CONSTRAINT_LT ? exclusiveUpTo : 0;
+            }
+            break;
+        default:
+            break;
+        }
+    };
     for (int each = 0; each < info->nConstraint; ++each) {
         const auto& constraint = info->aConstraint[each];
+        // The table layer seeks a key as the range from it up to the next one.
         if (!constraint.usable)
             continue;
-        if (constraint.iColumn == table->group) {
-            // The table layer seeks a key as the range from it up to the next one.
-            switch (constraint.op) {
-            case SQLITE_INDEX_CONSTRAINT_EQ:
-                group = group < 0 ? each : group;
-                break;
-            case SQLITE_INDEX_CONSTRAINT_GT:
-            case SQLITE_INDEX_CONSTRAINT_GE:
-                if (groupLow < 0) {
-                    groupLow = each;
-                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_GT ? kGroupLowExclusive : 0;
-                }
-                break;
-            case SQLITE_INDEX_CONSTRAINT_LT:
-            case SQLITE_INDEX_CONSTRAINT_LE:
-                if (groupHigh < 0) {
-                    groupHigh = each;
-                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_LT ? kGroupHighExclusive : 0;
-                }
-                break;
-            default:
-                break;
-            }
-        } else if (isRecno(constraint.iColumn)) {
-            switch (constraint.op) {
-            case SQLITE_INDEX_CONSTRAINT_EQ:
-                equal = equal < 0 ? each : equal;
-                break;
-            case SQLITE_INDEX_CONSTRAINT_GT:
-            case SQLITE_INDEX_CONSTRAINT_GE:
-                if (low < 0) {
-                    low = each;
-                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_GT ? kLowExclusive : 0;
-                }
-                break;
-            case SQLITE_INDEX_CONSTRAINT_LT:
-            case SQLITE_INDEX_CONSTRAINT_LE:
-                if (high < 0) {
-                    high = each;
-                    plan |= constraint.op == SQLITE_INDEX_CONSTRAINT_LT ? kHighExclusive : 0;
-                }
-                break;
-            default:
-                break;
-            }
-        }
+        if (constraint.iColumn == table->group)
+            take(each, group, groupLow, groupHigh, kGroupLowExclusive, kGroupHighExclusive);
+        else if (isRecno(constraint.iColumn))
+            take(each, equal, low, high, kLowExclusive, kHighExclusive);
     }
     if (equal >= 0) {
         low = high = -1;
@@ -750,8 +733,10 @@ QByteArray packedChunksOf(const QByteArray& table)
     return table + "_packed";
 }
 
-int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
-                  std::span<const std::int64_t> cells)
+namespace {
+
+/// A packed table of the main database, for writing its chunks directly.
+Table tableOf(sqlite3* db, const QByteArray& table, int groupColumn, int columns)
 {
     Table target;
     target.db = db;
@@ -760,6 +745,15 @@ int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int col
     target.chunks = "main." + quotedName(packedChunksOf(table));
     target.columns = columns;
     target.group = groupColumn;
+    return target;
+}
+
+} // namespace
+
+int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
+                  std::span<const std::int64_t> cells)
+{
+    Table target = tableOf(db, table, groupColumn, columns);
     const size_t width = size_t(target.width());
     const size_t count = cells.size() / width;
     const auto recnoAt = [&](size_t row) { return cells[row * width]; };
@@ -810,13 +804,7 @@ int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int col
 int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
                  std::span<const std::int64_t> values)
 {
-    Table target;
-    target.db = db;
-    target.name = table;
-    target.schema = "main";
-    target.chunks = "main." + quotedName(packedChunksOf(table));
-    target.columns = columns;
-    target.group = groupColumn;
+    Table target = tableOf(db, table, groupColumn, columns);
     std::int64_t recno = 0;
     int code = nextRecno(&target, recno);
     Rows rows{target.width(), {}};
