@@ -4,6 +4,7 @@
 #include "framework/context/uniq.h"
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
+#include "platform/table/internal/packed_rows.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "support/sample/sample.h"
@@ -122,6 +123,8 @@ QStringList storedRows()
     sqlite3* file = nullptr;
     const QByteArray path = QFile::encodeName(oApp.database->path());
     EXPECT_EQ(sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    // The word index's occurrences are read through our module, and their chunks as any table.
+    registerPackedRows(file);
     QStringList tables;
     QStringList rows;
     const auto each = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {

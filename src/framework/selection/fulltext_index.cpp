@@ -417,7 +417,12 @@ void FullTextUpkeep::write()
     }
 
     const auto lastId = [](const Cursor& rows) {
-        const std::optional<Record> last = rows.allRows().withDeleted().orderedBy("id").last();
+        // The occurrences are packed, with no index of their ids; but the rebuild numbers them in the order in which
+        // they are stored, and every row added since takes the next id after the last, so the last row has the
+        // largest.
+        const Rows all = rows.allRows().withDeleted();
+        const std::optional<Record> last =
+            rows.definition().isPacked() ? all.inStoredOrder().last() : all.orderedBy("id").last();
         return last ? last->get<int>("id") : 0;
     };
     // Only a save that adds words or occurrences needs the last ids.

@@ -104,11 +104,17 @@ bool PortionWriter::writePortion(qint64 known)
                 surplus.push_back(change.recno);
             }
         }
-        if (!reused.empty())
+        if (!reused.empty() && numbers_ && rows_.definition().isPacked()) {
+            // Packed, the rows are rewritten a chunk at a time: one row at a time, each would store its chunk again.
+            rows_.rewriteNumbers(reused, numbers_->fields, [&](qint64 row, std::span<qint64> values) {
+                numbers_->values(position.value(reused[size_t(row)]), values);
+            });
+        } else if (!reused.empty()) {
             rows_.update(reused, [&](Record& row) {
                 fill_(row, position.value(row.recno()));
                 row.setDeleted(false);
             });
+        }
         if (!surplus.empty())
             rows_.update(surplus, [](Record& row) { row.setDeleted(true); });
         qint64 fresh = 0;

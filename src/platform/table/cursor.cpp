@@ -262,7 +262,8 @@ std::vector<QStringList> Cursor::textsOf(AnyField key, const std::vector<int>& v
     for (size_t from = 0; from < keys.size(); from += kValuesPerStatement) {
         const size_t count = std::min(keys.size() - from, kValuesPerStatement);
         // Named, as SQLite would rather walk the table than trust an index of many equal keys.
-        const QByteArray by = index->tag() ? " INDEXED BY " + index->sqlName() : QByteArray();
+        const QByteArray by =
+            index->tag() && !definition().isPacked() ? " INDEXED BY " + index->sqlName() : QByteArray();
         Statement query(table.sqlite(), "SELECT " + columns + " FROM " + table.sqlName() + by +
                                             " WHERE _deleted = 0 AND " + index->column() + " IN (?" +
                                             QByteArray(",?").repeated(qsizetype(count - 1)) + ')');

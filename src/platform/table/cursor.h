@@ -163,6 +163,10 @@ public:
     /// the number added; the cursor does not move. For bulk work: without a buffer, a row rule or a key of this
     /// table's own, and where SQLite alone answers `rows`, no row is made for a copy of fields that hold the same.
     qint64 appendCopies(const Rows& rows, const std::vector<std::pair<AnyField, AnyField>>& fields, const Record& rest);
+    /// Gives the rows with these numbers, the i-th with what `values(i, row)` puts in `row`, the integer fields at
+    /// `fields`; their other fields become blank and their deletion mark goes. A packed table stores each of its
+    /// chunks that they fall in again once, where a write of each row would store it for every row.
+    void rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values);
     Record blank() const;
     /// Sets or clears the deletion mark; the row stays current.
     void remove();

@@ -82,6 +82,11 @@ qint64 Cursor::appendCopies(const Rows& rows, const std::vector<std::pair<AnyFie
     return state_->store->appendCopies(*rows.store_, *rows.selection_, positions, rest);
 }
 
+void Cursor::rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values)
+{
+    state_->store->rewriteNumbers(numbers, fields, values);
+}
+
 Record Cursor::blank() const
 {
     return state_->table().blank();

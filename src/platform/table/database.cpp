@@ -381,6 +381,9 @@ bool Database::findsNewestRows(const QString& table, const QString& tag, int cou
 {
     const StoredTable& stored = storeOf(table)->table();
     const Index& index = *stored.tag(tag);
+    // A packed table's rows are found by their chunks, and it has no index that could lack them.
+    if (stored.definition().isPacked())
+        return true;
     return newestRowsFound(connection().sqlite(), stored.sqlName(), index.sqlName(), index.column(), count);
 }
 

@@ -186,6 +186,8 @@ void readMember(Line& line, TableDef& table)
         readLines(kStandardTags, table);
     else if (first == "tag" && !line.atEnd() && !line.rest().front().isUpper()) // a field may be named "tag" too
         table.tags << readTag(line);
+    else if (first == "packed" && line.accept(u"by"))
+        table.packedBy = line.word();
     else
         table.fields << readField(first, line);
 }

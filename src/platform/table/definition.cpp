@@ -256,6 +256,15 @@ Status TableDef::validate() const
     }
     if (!areaBy.isEmpty() && !hasField(areaBy))
         return wrong("oblast podle neznámé položky " + areaBy);
+    if (isPacked()) {
+        const auto isNumber = [](const FieldDef& field) {
+            return field.type == FieldType::Integer || field.type == FieldType::Logical;
+        };
+        if (!hasField(packedBy) || field(packedBy).type != FieldType::Integer)
+            return wrong("sbalení podle neznámé nebo neceločíselné položky " + packedBy);
+        if (!std::ranges::all_of(fields, isNumber))
+            return wrong("sbalit lze jen tabulku celých čísel");
+    }
     return {};
 }
 

@@ -110,6 +110,11 @@ struct TableDef {
     QString area = {};
     /// A field that names the table of the record that each row belongs to, whose area then owns the row.
     QString areaBy = {};
+    /// The integer field by whose runs of equal values the rows are stored packed, a chunk for each run, or empty for
+    /// rows stored one by one. Only a table of integers is packed; it has no SQLite index of its own.
+    QString packedBy = {};
+
+    bool isPacked() const { return !packedBy.isEmpty(); }
 
     /// The position of a field or tag, or -1.
     int indexOf(AnyField field) const;

@@ -69,9 +69,12 @@ TEST(Schema, PlainSqliteReadsTheTablesInCreationOrder)
     const TempFolder folder;
     ASSERT_OK(gen_db(folder / "zepir.dbc"));
 
-    const QStringList tables =
+    QStringList tables =
         askSqlite(folder / "zepir.dbc",
                   "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '[A-Z]*' ORDER BY rowid");
+    // The packed occurrences of the word index keep their chunks in a table of their own, made with them.
+    EXPECT_EQ(tables.indexOf("SYS_FTR_packed"), tables.indexOf("SYS_FTR") + 1);
+    tables.removeAll("SYS_FTR_packed");
     ASSERT_EQ(tables.size(), 98);
     EXPECT_EQ(tables.first(), "SYS_FT");
     EXPECT_EQ(tables[15], "KARTA");

@@ -2,6 +2,7 @@
 
 #include "platform/table/errors.h"
 #include "platform/table/internal/index.h"
+#include "platform/table/internal/packed_rows.h"
 #include "platform/table/internal/sqlite.h"
 
 #include <QJsonArray>
@@ -73,7 +74,9 @@ TagDef tagFrom(const QJsonArray& a)
 
 QByteArray commentOf(const TableDef& t)
 {
-    const QJsonArray json{t.name, toJson(t.fields), toJson(t.tags), t.comment, t.rowRule};
+    QJsonArray json{t.name, toJson(t.fields), toJson(t.tags), t.comment, t.rowRule};
+    if (t.isPacked())
+        json.append(t.packedBy);
     // An escaped asterisk can neither open nor close a comment.
     return kOpening + QJsonDocument(json).toJson(QJsonDocument::Compact).replace('*', "\\u002a") + kClosing;
 }
@@ -82,7 +85,10 @@ TableDef tableFrom(const QByteArray& sql)
 {
     const qsizetype start = sql.indexOf(kOpening) + qsizetype(std::size(kOpening)) - 1;
     const QJsonArray a = QJsonDocument::fromJson(sql.mid(start, sql.lastIndexOf(kClosing) - start)).array();
-    return {a[0].toString(), listFrom(a[1], fieldFrom), listFrom(a[2], tagFrom), a[3].toString(), a[4].toString()};
+    TableDef table{a[0].toString(), listFrom(a[1], fieldFrom), listFrom(a[2], tagFrom), a[3].toString(),
+                   a[4].toString()};
+    table.packedBy = a[5].toString();
+    return table;
 }
 
 QByteArray columnOf(const QByteArray& name, ValueType type)
@@ -107,11 +113,28 @@ bool hasOurHeader(const Sqlite& sqlite)
            qFromBigEndian<quint32>(header.constData() + kApplicationIdOffset) == kApplicationId;
 }
 
+namespace {
+
+// The chunks of a packed table are stored in a table of their own, which is no table of ours.
+constexpr char kNoChunks[] =
+    " AND NOT (listed.sql NOT GLOB 'CREATE VIRTUAL TABLE*' AND EXISTS (SELECT 1 FROM sqlite_schema AS"
+    " packed WHERE packed.sql GLOB 'CREATE VIRTUAL TABLE*' AND packed.name || '_packed' ="
+    " listed.name COLLATE NOCASE))";
+
+bool mayBeChunks(const QString& name)
+{
+    return name.endsWith(QString::fromLatin1(packedChunksOf({})), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QStringList storedTableNames(Sqlite& sqlite)
 {
     QStringList names;
-    Statement query(sqlite, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
-                            " ORDER BY rowid");
+    Statement query(
+        sqlite,
+        QByteArray("SELECT name FROM sqlite_schema AS listed WHERE type = 'table' AND name NOT GLOB 'sqlite_*'") +
+            kNoChunks + " ORDER BY rowid");
     while (query.step())
         names << query.text(0);
     return names;
@@ -124,10 +147,12 @@ bool hasStoredTable(Sqlite& sqlite, const QString& name)
         return false;
     // The schema that the connection holds answers without a scan while the file's is unchanged; the query, which
     // makes the connection read it again, answers after a change, another station's too.
-    if (sqlite.isSchemaAsLastSeen())
+    if (sqlite.isSchemaAsLastSeen() && !mayBeChunks(name))
         return sqlite.hasTable(name);
-    Statement query(sqlite, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
-                            " AND name = ? COLLATE NOCASE");
+    Statement query(sqlite,
+                    QByteArray("SELECT 1 FROM sqlite_schema AS listed WHERE type = 'table' AND name NOT GLOB 'sqlite_*'"
+                               " AND name = ? COLLATE NOCASE") +
+                        kNoChunks);
     return query.bindText(name.toUtf8()).step();
 }
 
@@ -145,6 +170,15 @@ std::optional<TableDef> storedDefinitionOf(Sqlite& sqlite, const QString& name)
 void createStoredTable(Sqlite& sqlite, const TableDef& table)
 {
     table.validate().orThrow();
+    if (table.isPacked()) {
+        // The declaration stands in a comment among the arguments, which SQLite keeps as it keeps a table's.
+        QByteArray columns = quoted(table.packedBy);
+        for (const FieldDef& field : table.fields)
+            columns += ", " + quoted(field.name);
+        sqlite.execute("CREATE VIRTUAL TABLE " + quoted(table.name) + " USING " + kPackedRowsModule + "(\n  " +
+                       commentOf(table) + "\n  " + columns + ", _deleted)");
+        return;
+    }
     QByteArray sql = "CREATE TABLE " + quoted(table.name) + " (";
     for (const FieldDef& field : table.fields)
         sql += columnOf(quoted(field.name), field.valueType());
@@ -158,6 +192,9 @@ void createStoredTable(Sqlite& sqlite, const TableDef& table)
 
 void createStoredTags(Sqlite& sqlite, const TableDef& table)
 {
+    // The chunks of a packed table are found by their group and their numbers without the tags' indexes.
+    if (table.isPacked())
+        return;
     for (const TagDef& tag : table.tags) {
         const Index index(table, tag);
         const bool isKey = tag.kind == TagKind::Primary || tag.kind == TagKind::Candidate;
@@ -168,6 +205,8 @@ void createStoredTags(Sqlite& sqlite, const TableDef& table)
 
 bool hasStoredTags(Sqlite& sqlite, const TableDef& table)
 {
+    if (table.isPacked())
+        return true;
     QSet<QByteArray> stored;
     Statement query(sqlite, "SELECT name FROM pragma_index_list(?)");
     for (query.bindText(table.name.toUtf8()); query.step();)
@@ -178,6 +217,8 @@ bool hasStoredTags(Sqlite& sqlite, const TableDef& table)
 
 void dropStoredTags(Sqlite& sqlite, const TableDef& table)
 {
+    if (table.isPacked())
+        return;
     for (const TagDef& tag : table.tags)
         sqlite.execute("DROP INDEX IF EXISTS " + indexNameOf(table, tag));
 }

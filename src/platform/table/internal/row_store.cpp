@@ -154,6 +154,36 @@ void RowStore::appendAllInOrderOf(const Index& order, std::vector<Record> rows)
     transaction.commit().orThrow();
 }
 
+void RowStore::rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values)
+{
+    requireWritable();
+    const TableDef& table = table_.definition();
+    if (isBuffered() || (connection_->rowRulesEnabled && !table.rowRule.isEmpty()) || !table.isPacked() ||
+        !std::ranges::is_sorted(numbers)) {
+        std::unordered_map<RecNo, size_t> order;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            order.emplace(numbers[i], i);
+        std::vector<qint64> row(fields.size());
+        const Record blank = table_.blank();
+        changeEach([&] { return numbers; },
+                   [&](Record& each) {
+                       values(qint64(order.at(each.recno())), row);
+                       for (int field = 0; field < int(table.fields.size()); ++field)
+                           each.set(field, blank.value(field));
+                       for (size_t k = 0; k < fields.size(); ++k)
+                           each.set(fields[k], int(row[k]));
+                       each.setDeleted(false);
+                   });
+        return;
+    }
+    Transaction transaction(connection_);
+    const auto unlock = qScopeGuard([this] { connection_->unlockWritten(); });
+    for (const RecNo recno : numbers)
+        lockForWriting(recno);
+    table_.rewriteNumbers(numbers, fields, values);
+    transaction.commit().orThrow();
+}
+
 void RowStore::appendNumbers(std::span<const int> fields, qint64 count, const NumberRow& values)
 {
     requireWritable();

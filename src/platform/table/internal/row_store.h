@@ -40,6 +40,7 @@ public:
     /// source with one of this table.
     qint64 appendCopies(const RowStore& source, const Selection& selection,
                         const std::vector<std::pair<int, int>>& fields, const Record& rest);
+    void rewriteNumbers(const std::vector<RecNo>& numbers, std::span<const int> fields, const NumberRow& values);
     /// Gives the fields set in `values` to the rows, as `changeAll` and `changeEach` do with an edit that sets them;
     /// without a buffer by one statement for each way in which the row rule stamps them, where the keys allow it.
     qint64 assignAll(const Rows& rows, const Selection& selection, const Record& values);

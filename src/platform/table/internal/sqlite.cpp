@@ -3,6 +3,7 @@
 #include "platform/os/file_modes.h"
 #include "platform/table/database.h"
 #include "platform/table/errors.h"
+#include "platform/table/internal/packed_rows.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -200,6 +201,20 @@ Sqlite::Sqlite(const QString& path, Access access) : path_(path)
     sqlite3_busy_handler(handle_, waitWhileBusy, nullptr);
     // Otherwise a column that a damaged table lacks would read as its own name.
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    registerPackedRows(handle_);
+}
+
+void Sqlite::appendPacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> values)
+{
+    static_assert(sizeof(qint64) == sizeof(std::int64_t));
+    check(zepir::appendPacked(handle_, table, groupColumn, columns,
+                              {reinterpret_cast<const std::int64_t*>(values.data()), values.size()}));
+}
+
+void Sqlite::rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells)
+{
+    check(zepir::rewritePacked(handle_, table, groupColumn, columns,
+                               {reinterpret_cast<const std::int64_t*>(cells.data()), cells.size()}));
 }
 
 Sqlite::~Sqlite()

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <functional>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -90,6 +91,10 @@ public:
     QByteArray readHeader(int size) const;
     qint64 fileSize() const;
     bool readAt(char* data, qint64 size, qint64 offset) const;
+
+    /// Appends rows to a packed table, whole chunks at a time (see packed_rows.h).
+    void appendPacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> values);
+    void rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells);
 
     /// Copies the whole database into `target`, as of one moment.
     void copyTo(Sqlite& target);

@@ -118,7 +118,8 @@ QByteArray selectFrom(const StoredTable& table, const Index* index, QByteArrayVi
     sql.reserve(what.size() + 256);
     sql.append("SELECT ").append(what).append(" FROM ").append(table.sqlName());
     // An index of some rows only is left to SQLite, which takes it where the rows asked for are all in it.
-    if (index && !index->isDeletionMark())
+    // A packed table has no SQLite index: its plans choose the chunks.
+    if (index && !index->isDeletionMark() && !table.definition().isPacked())
         sql.append(" INDEXED BY ").append(index->sqlName());
     else if (!index)
         sql.append(" NOT INDEXED");
@@ -140,7 +141,7 @@ qint64 countUpTo(const StoredTable& table, const Bound& bound, qint64 limit)
 /// seeking and sorting them beats a pass over the table.
 const Index* narrowestForWhole(const StoredTable& table, const Selection& selection)
 {
-    Statement size(table.sqlite(), "SELECT max(_recno) FROM " + table.sqlName());
+    Statement size(table.sqlite(), "SELECT _recno FROM " + table.sqlName() + " ORDER BY _recno DESC LIMIT 1");
     size.step();
     const qint64 limit = std::max<qint64>(kFewRows, size.number(0) / 4);
     const Index* best = nullptr;

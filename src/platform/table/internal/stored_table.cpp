@@ -3,6 +3,7 @@
 #include "platform/table/errors.h"
 #include "platform/table/internal/cells.h"
 #include "platform/table/internal/connection.h"
+#include "platform/table/internal/packed_rows.h"
 
 #include <QThread>
 #include <QVarLengthArray>
@@ -37,7 +38,10 @@ void StoredTable::adopt(const TableDef& declared)
                           .arg(declared.name, connection_.path()));
     }
     if (!declared.fields.isSharedWith(definition_->fields)) {
-        definition_ = std::make_shared<const TableDef>(declared);
+        // How the rows are stored is the file's, whatever the program declares.
+        TableDef adopted = declared;
+        adopted.packedBy = definition_->packedBy;
+        definition_ = std::make_shared<const TableDef>(std::move(adopted));
         // The rows answered before carry the old captions.
         answers_ = {};
     }
@@ -423,6 +427,27 @@ void StoredTable::insertNumbers(std::span<const int> fields, qint64 count, const
     for (size_t k = 0; k < fields.size(); ++k)
         slot[size_t(fields[k])] = int(k);
     std::vector<qint64> row(fields.size());
+    if (definition_->isPacked()) {
+        // Whole chunks, and every column with the deletion mark last, as the packed table stores them.
+        std::vector<qint64> cells;
+        const int columns = fieldCount + 1;
+        for (qint64 first = 0; first < count;) {
+            const qint64 rows = std::min<qint64>(count - first, qint64(1) << 16);
+            cells.assign(size_t(rows * columns), 0);
+            for (qint64 i = 0; i < rows; ++i) {
+                values(first + i, row);
+                for (size_t k = 0; k < fields.size(); ++k)
+                    cells[size_t(i * columns + fields[k])] = row[k];
+            }
+            Sqlite& target = sqliteForWriting();
+            target.appendPacked(definition_->name.toUtf8(), definition_->indexOf(definition_->packedBy), columns,
+                                cells);
+            noteInserted(target.numberOf("SELECT _recno FROM " + sqlName_ + " ORDER BY _recno DESC LIMIT 1"),
+                         size_t(rows));
+            first += rows;
+        }
+        return;
+    }
     for (qint64 first = 0; first < count;) {
         const size_t rows = form.rowsPerStatement(size_t(std::min<qint64>(count - first, kParametersPerStatement)));
         Sqlite& target = sqliteForWriting();
@@ -514,6 +539,25 @@ void StoredTable::Copies::flush()
     cells_.clear();
     bytes_.resize(0);
     rows_ = 0;
+}
+
+void StoredTable::rewriteNumbers(std::span<const RecNo> numbers, std::span<const int> fields, const NumberRow& values)
+{
+    const int width = int(holdsBytes_.size()) + 2;
+    std::vector<qint64> cells(numbers.size() * size_t(width), 0);
+    std::vector<qint64> row(fields.size());
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        values(qint64(i), row);
+        cells[i * size_t(width)] = numbers[i];
+        for (size_t k = 0; k < fields.size(); ++k)
+            cells[i * size_t(width) + size_t(fields[k]) + 1] = row[k];
+    }
+    sqliteForWriting().rewritePacked(definition_->name.toUtf8(), definition_->indexOf(definition_->packedBy), width - 1,
+                                     cells);
+    for (const RecNo recno : numbers) {
+        markChanged();
+        noteWritten(recno);
+    }
 }
 
 RecNo StoredTable::insert(const Record& row, RecNo recno, std::span<const Key> keys)
@@ -653,7 +697,12 @@ void StoredTable::Updates::flush()
 
 void StoredTable::eraseAll()
 {
-    sqliteForWriting().execute("DELETE FROM " + sqlName_);
+    // Row by row, a packed table would rewrite each chunk for every row that it holds.
+    if (definition_->isPacked())
+        sqliteForWriting().execute("DELETE FROM " +
+                                   quoted(QString::fromUtf8(packedChunksOf(definition_->name.toUtf8()))));
+    else
+        sqliteForWriting().execute("DELETE FROM " + sqlName_);
 }
 
 void StoredTable::eraseDeleted()

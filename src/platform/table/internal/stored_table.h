@@ -74,6 +74,9 @@ public:
     void insertAll(std::span<Record> rows, const std::function<void(qint64)>& onRow, const Index* order = nullptr);
     /// The same for rows that fill only integer fields, given as numbers; for a table with no key column.
     void insertNumbers(std::span<const int> fields, qint64 count, const NumberRow& values);
+    /// Gives the rows of a packed table with these numbers, in their order, what `values` puts in the fields at
+    /// `fields`, the others blank and no deletion mark, storing each chunk that they fall in again once.
+    void rewriteNumbers(std::span<const RecNo> numbers, std::span<const int> fields, const NumberRow& values);
     bool hasKeyColumns() const { return !keyColumns_.empty(); }
 
     /// New rows made of the values that a query of another table selects, for a table with no key column: gathered a
