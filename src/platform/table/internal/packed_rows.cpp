@@ -14,20 +14,19 @@
 namespace zepir {
 namespace {
 
-// What xBestIndex hands to xFilter: which bounds are bound, in this order, and which way the rows go.
-enum Plan : int {
-    kGroup = 1,
-    kRecnoEqual = 2,
-    kRecnoLow = 4,
-    kRecnoHigh = 8,
-    kLowExclusive = 16,
-    kHighExclusive = 32,
-    kDescending = 64,
-    kGroupLow = 128,
-    kGroupHigh = 256,
-    kGroupLowExclusive = 512,
-    kGroupHighExclusive = 1024,
-};
+// The bits of the plan that xBestIndex hands to xFilter: which bounds are bound, in this order, and which way the
+// rows go.
+constexpr int kGroup = 1 << 0;
+constexpr int kRecnoEqual = 1 << 1;
+constexpr int kRecnoLow = 1 << 2;
+constexpr int kRecnoHigh = 1 << 3;
+constexpr int kLowExclusive = 1 << 4;
+constexpr int kHighExclusive = 1 << 5;
+constexpr int kDescending = 1 << 6;
+constexpr int kGroupLow = 1 << 7;
+constexpr int kGroupHigh = 1 << 8;
+constexpr int kGroupLowExclusive = 1 << 9;
+constexpr int kGroupHighExclusive = 1 << 10;
 
 QByteArray quotedName(const QByteArray& name)
 {
