@@ -2,6 +2,7 @@
 
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/settings.h"
 
 namespace zepir {
@@ -30,12 +31,21 @@ const char* columnOf(const QString& property)
 
 } // namespace
 
-void ulozdlgtisk(const QString& report, const QString& property, const Value& value)
+bool ulozdlgtisk(const QString& report, const QString& property, const Value& value)
 {
     if (!oApp.oAZumpa || !columnOf(property) || dejdlgtisk(report, property) == value)
-        return;
+        return true;
     const Value stored = isLogical(property) ? Value(int(!isEmpty(value))) : value;
-    oApp.oAZumpa->write(keyOf(report, property), columnOf(property), stored);
+    try {
+        oApp.oAZumpa->write(keyOf(report, property), columnOf(property), stored);
+    } catch (const Failure& failure) {
+        // A counter at its end gives no id to a new row.
+        if (failure.error().number != kErrorNumericOverflow)
+            throw;
+        msg::fatalchyba("Chyba č.1012 - generování UNIQ.");
+        return false;
+    }
+    return true;
 }
 
 std::optional<Value> dejdlgtisk(const QString& report, const QString& property)

@@ -10,7 +10,8 @@ namespace zepir {
 // on. A property's first letter gives its type: C text, N whole number, D date, L logical. Without an open data source
 // nothing is remembered.
 
-void ulozdlgtisk(const QString& report, const QString& property, const Value& value);
+/// False, and said, when a new row can get no id.
+bool ulozdlgtisk(const QString& report, const QString& property, const Value& value);
 std::optional<Value> dejdlgtisk(const QString& report, const QString& property);
 
 } // namespace zepir

@@ -10,6 +10,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "support/base/testing.h"
+#include "support/driver/driver.h"
 
 #include <QDir>
 #include <QWidget>
@@ -226,6 +227,19 @@ TEST_F(Store, ThePrintDialogRemembersForAllTemplatesOrForEach)
     EXPECT_EQ(dejdlgtisk("leky", "NKOPIE"), Value(3));
     aplconfig.lZibDlgTiskShare.set(false);
     EXPECT_EQ(dejdlgtisk("leky", "NKOPIE"), std::nullopt);
+
+    // A counter at its end: the value that has a row is still stored, a new one is refused in words.
+    ASSERT_OK(store.ulozuniq("ZIBUSER", 5));
+    ASSERT_OK(store.ulozuniq("ZIBUSER", std::numeric_limits<int>::max()));
+    aplconfig.lZibDlgTiskShare.set(true);
+    EXPECT_TRUE(ulozdlgtisk("ucty", "NKOPIE", 4));
+    Driver ui;
+    bool stored = true;
+    ui.start([&] { stored = ulozdlgtisk("ucty", "NZOOM", 2); });
+    ui.answer("Chyba č.1012 - generování UNIQ.");
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(dejdlgtisk("ucty", "NZOOM"), std::nullopt);
+    EXPECT_EQ(dejdlgtisk("ucty", "NKOPIE"), Value(4));
     oApp.oAZumpa.reset();
 }
 
