@@ -46,11 +46,13 @@ bool isNobodyLoggingIn()
     return reported(alone);
 }
 
+/// The original files are not deleted before the restored ones take their place: the swap moves them into the work
+/// folder, which goes last.
 QString textOf(Restore::Stage stage)
 {
     return stage == Restore::Stage::Indexing   ? "Probíhá obnovení indexů"
            : stage == Restore::Stage::Swapping ? "Probíhá kopírování obnovené databáze"
-                                               : "Probíhá výmaz původní databáze";
+                                               : "Probíhá výmaz pracovní databáze";
 }
 
 Result<int> extract(const QString& archive, const QString& folder, const QString& password = {},

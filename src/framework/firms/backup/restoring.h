@@ -34,6 +34,7 @@ bool reindexPractice(const QString& folder);
 /// A restore of the open practice. The two kinds differ in their texts, and in the subfolders whose own files go.
 struct Restore {
     using Kind = RestoreKind;
+    /// Cleaning removes the work folder, which by then holds the replaced files.
     enum class Stage { Indexing, Swapping, Cleaning };
     enum class Outcome { Restored, Declined, Failed };
 
