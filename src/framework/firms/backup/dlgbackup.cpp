@@ -137,7 +137,8 @@ bool dlgbackup::unpackForImport(const QString& archive, const QString& folder)
     if (!password)
         return false;
     showStep(windowTitle());
-    return reported(unpackPractice(archive, folder, *password, progressOf("Importuji ...")));
+    return reported(unpackPractice(archive, folder, *password, progressOf("Importuji ..."),
+                                   ZipReader::Syncing::EachFile, RestoreKind::Import));
 }
 
 bool dlgbackup::zip(const QString& folder, const QString& archive, const QString& password)

@@ -45,11 +45,13 @@ Status makeSubfolders(const QString& folder, RestoreKind kind)
 {
     const char* aside = kind == RestoreKind::UserArchive ? "Nemohu založit pracovní adresář na odsunutá data!"
                                                          : "Nemohu založit pracovní adresář pro odsunutá data!";
+    const char* attachments = kind == RestoreKind::Import ? "Nemohu založit pracovní adresář na přílohy!"
+                                                          : "Nemohu založit pracovní adresář pro přílohy!";
     for (const auto& [name, complaint] : {std::pair{"BITMAPY", "Nemohu založit pracovní adresář na bitmapy!"},
                                           {"ZALOHY", "Nemohu založit adresář na zálohy!"},
                                           {"DAVKY", "Nemohu založit pracovní adresář na dávky!"},
                                           {"ODSUNUTO", aside},
-                                          {"MEDIA", "Nemohu založit pracovní adresář pro přílohy!"},
+                                          {"MEDIA", attachments},
                                           {"DEKURZY", "Nemohu založit pracovní adresář pro podepsané dokumenty!"},
                                           {"ERECEPTY", "Nemohu založit pracovní adresář pro e-recepty!"}}) {
         if (!makeFolder(joinPath(folder, name)))

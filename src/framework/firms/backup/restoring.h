@@ -18,8 +18,8 @@ struct PracticeLabel {
 /// Reads it from a folder, which must hold this program's database (else the error is `foreignText`) and settings.
 Result<PracticeLabel> labelOf(const QString& folder, const QString& foreignText = kForeignArchiveText);
 
-/// A daily backup, or an archive of the user's own.
-enum class RestoreKind { DailyBackup, UserArchive };
+/// A daily backup, or an archive of the user's own; or an archive imported into a folder of its own.
+enum class RestoreKind { DailyBackup, UserArchive, Import };
 
 /// Unpacks a practice's archive into a folder of our own, without what only its maker's folder had any use for. The
 /// kind of archive decides the texts.

@@ -109,11 +109,17 @@ TEST_F(Import, WhatIsRefusedLeavesNothingBehind)
     ASSERT_OK(writeZip(outside / "escape.zip", {{good, "../x"}}));
     ASSERT_OK(writeZip(outside / "foreign.zip", {{good, "UCTO.DBC"}}));
     const auto ancient = [](const QString& folder) { setDataVersion(folder, "2019.1"); };
+    const auto blocked = [](const QString& folder) {
+        std::ignore = removeFolder(folder + "MEDIA");
+        writeFile(folder + "MEDIA", "x").orThrow();
+    };
     const std::pair<QString, QStringList> cases[] = {
         {outside / "cut.zip", {"není archiv ZIP nebo je poškozen", "nepodařilo úspěšně rozbalit"}},
         {outside / "escape.zip", {"míří mimo cílovou složku", "nepodařilo úspěšně rozbalit"}},
         {outside / "foreign.zip", {"Tento archív patří jiné aplikaci!"}},
         {doctored(good, "ancient.zip", ancient), {"Tuto verzi datových struktur (2019.1) není možné importovat"}},
+        {doctored(good, "blocked.zip", blocked),
+         {"Nemohu založit pracovní adresář na přílohy!", "nepodařilo úspěšně rozbalit"}},
     };
     openManager();
     ui.press("Import");
