@@ -16,6 +16,7 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
+#include "platform/report/page_view.h"
 #include "platform/table/cursor.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/look.h"
@@ -274,10 +275,15 @@ void dlgtisk::hidden()
 
 void dlgtisk::preview()
 {
-    if (!aplconfig.lZibPrinting2014())
+    // The older way renders a template; a finished document has none, and is shown as it is.
+    const bool isFinished = job_->request().type == PrintRequest::Type::XFF;
+    if (!aplconfig.lZibPrinting2014() && !isFinished)
         return zpracuj("PREVIEW");
-    const PreviewOptions options = previewOptions_->options(job_->lcNazevSestavy);
-    const auto document = job_->prepare_document(Purpose::Output);
+    const PreviewOptions options =
+        aplconfig.lZibPrinting2014()
+            ? previewOptions_->options(job_->lcNazevSestavy)
+            : PreviewOptions{.modal = true, .zoom = PageView::kWholePage, .caption = job_->lcNazevSestavy};
+    const auto document = job_->prepare_document(Purpose::Preview);
     job_->zapisakci("náhled sestavy");
     if (document && !options.modal)
         finish(false);
@@ -289,7 +295,7 @@ void dlgtisk::preview()
 
 void dlgtisk::print()
 {
-    if (!aplconfig.lZibPrinting2014())
+    if (!aplconfig.lZibPrinting2014() && job_->request().type != PrintRequest::Type::XFF)
         return zpracuj(printOptions_->Zibchkprompt ? "PROMPT" : "PRINTER");
     if (print_document())
         lRetVal = false;

@@ -224,7 +224,13 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
     if (refusesPersonalData())
         return nullptr;
     Result<Document> document = isFinished ? loadDocument(request_.report) : render(purpose);
+    // The previewer of a finished document has words of its own.
+    const bool previewsFinished = isFinished && purpose == Purpose::Preview;
     if (!document) {
+        if (previewsFinished) {
+            msg::chyba("Tiskový dokument se nepodařilo vykreslit!");
+            return nullptr;
+        }
         const QString failure = isFinished ? "Připravený tiskový dokument se nepodařilo otevřít!"
                                            : "Bohužel, žádná tisková sestava nevznikla.";
         if (!document.error().answered)
@@ -234,7 +240,10 @@ std::shared_ptr<const Document> PrintJob::prepare_document(Purpose purpose, int 
     document->title = lcNazevSestavy;
     document->keepPages(first, last);
     if (document->pages.empty()) {
-        msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
+        if (previewsFinished)
+            msg::chyba("Bohužel, sestava je prázdná!");
+        else
+            msg::info("Bohužel, sestava neobsahuje ani jednu stránku.", "Prázdná sestava");
         return nullptr;
     }
     return std::make_shared<const Document>(std::move(*document));

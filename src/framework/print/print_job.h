@@ -17,7 +17,8 @@ namespace zepir {
 /// Every step that fails has told the user why.
 class PrintJob {
 public:
-    enum class Purpose { Output, Export };
+    /// A preview is drawn as it would be printed; only what it tells of a finished document differs.
+    enum class Purpose { Output, Preview, Export };
 
     /// Null when the request cannot be served.
     static std::unique_ptr<PrintJob> create(const PrintRequest& request);

@@ -11,9 +11,11 @@ namespace {
 /// The queue of prosthetic work and the diary name their patients without a birth number, and so does the protocol of
 /// the accounts' faults.
 const QStringList kNamingTables = {"PORADNIK", "DIAR", "CHYBY"};
-/// What a count or a statistic of patients shows of them without telling who they are.
-const QStringList kAnonymousFields = {"hpoj",     "pojistovna", "cispoj", "poj", "pohlavi", "dat_umr", "dat_reg",
-                                      "datregod", "datregdo",   "mes",    "rok", "icz",     "lekar",   "char"};
+/// What a count or a statistic of patients shows of them without telling who they are. The points, totals and state
+/// of accounts summed by insurer are the practice's money, not a patient's.
+const QStringList kAnonymousFields = {"hpoj",    "pojistovna", "cispoj",   "poj",     "pohlavi", "dat_umr",
+                                      "dat_reg", "datregod",   "datregdo", "mes",     "rok",     "icz",
+                                      "lekar",   "char",       "hbod",     "hcelkem", "hukl"};
 
 const QStringList kHealthFields = {
     "alergie",   "disp_pece", "disp_zar", "disp_vyr", "parodont", "onkolog",  "dutina",   "hygiena",

@@ -240,10 +240,21 @@ void hpn::keep(const QString& action, const QByteArray& sent, const QByteArray& 
     // The password went in the request's authentication only, so neither message holds it.
     const QString folder = QDir(oApp.cfUsrAplDir).filePath("IKR");
     QDir().mkpath(folder);
-    static int serial = 0;
-    const QString stamp = ttos(Clock::now()) + QString("_%1_").arg(++serial, 4, 10, QChar(u'0')) + action;
-    (void)writeFile(QDir(folder).filePath(stamp + "_req.json"), sent);
-    (void)writeFile(QDir(folder).filePath(stamp + "_resp.json"), received);
+    // Another program of the user, or one started again within the second, numbers its messages from 1 too: the
+    // request's file claims its number, and a number taken is passed over.
+    const QString second = QDir(folder).filePath(ttos(Clock::now()));
+    for (int serial = 1; serial <= 9999; ++serial) {
+        const QString stamp = second + QString("_%1_").arg(serial, 4, 10, QChar(u'0')) + action;
+        if (nameTaken(stamp + "_req.json") || nameTaken(stamp + "_resp.json"))
+            continue;
+        if (!writeNewFile(stamp + "_req.json", sent)) {
+            if (nameTaken(stamp + "_req.json"))
+                continue;
+            return;
+        }
+        (void)writeNewFile(stamp + "_resp.json", received);
+        return;
+    }
 }
 
 void hpn::chyba() const

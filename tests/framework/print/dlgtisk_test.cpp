@@ -433,9 +433,36 @@ TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
     ui.key(Qt::Key_Escape);
     oApp.oSession = session;
 
+    // What cannot be read is refused in the previewer's words, and in the printer's when printed.
     open({.report = folder.write("vadny.xff", "nesmysl"), .type = PrintRequest::Type::XFF});
+    ui.press("Náhled");
+    ui.answer("Tiskový dokument se nepodařilo vykreslit!");
     ui.press("Tisk");
     ui.answer("Připravený tiskový dokument se nepodařilo otevřít!");
+    ui.press("Konec");
+    Document empty;
+    empty.paper = {210, 297};
+    ASSERT_OK(saveDocument(empty, folder / "prazdny.xff"));
+    open({.report = folder / "prazdny.xff", .type = PrintRequest::Type::XFF});
+    ui.press("Náhled");
+    ui.answer("Bohužel, sestava je prázdná!");
+    ui.press("Konec");
+}
+
+TEST_F(Dlgtisk, AFinishedDocumentIsShownAsItIsWhereTheOlderWayOfPrintingRendersTemplates)
+{
+    aplconfig.lZibPrinting2014.set(false);
+    const auto reset = qScopeGuard([] { aplconfig.lZibPrinting2014.set(true); });
+    const QString file = folder / "hotovy.xff";
+    ASSERT_OK(
+        saveDocument(*renderReport(*extract_template("cisel", TemplateType::Report), {&diagnoses}, "", {}), file));
+    open({.report = file, .title = "Hotový", .type = PrintRequest::Type::XFF});
+    ui.press("Náhled");
+    EXPECT_EQ(ui.title(), "Hotový   (10:00:00)");
+    EXPECT_EQ(ui.text("cmbzoomfactor"), "celá stránka");
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(print().count(kCzech), 120);
+    ui.press("Konec");
 }
 
 } // namespace

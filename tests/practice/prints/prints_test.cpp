@@ -180,6 +180,7 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
 {
     // A cashier under protection, with the payments' agenda of firms in front.
     const Patient patient = addPatient();
+    addAccount(patient);
     station.add(RecordOf<PLATBY>()
                     .set(PLATBY::cislo, "P000901")
                     .set(PLATBY::datum1, today)
@@ -219,7 +220,6 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
         const char* report;
         QString rows;
         QString refusal;
-        bool shippedIsHis = true;
     };
     const Case cases[] = {
         {"pacpoj", "PACPOJ", "row \"{rod_cis} {jmeno} {adr2}\"", gdpr},
@@ -227,8 +227,8 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
         {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
         {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
         {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
-        // The shipped count of accounts sums their points, which the surgery's level keeps from him too.
-        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr, false},
+        // The shipped count of accounts sums their points and totals by insurer, which tell of no patient.
+        {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
     };
     for (const bool inFront : {true, false}) {
         if (!inFront)
@@ -238,11 +238,6 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
             // Below its level he gets the shipped count, also once the variant is his favourite, and is refused
             // the variant when he picks it.
             run(each.action);
-            if (!each.shippedIsHis) {
-                ui.answer(each.refusal);
-                EXPECT_TRUE(ui.hasReturned()) << each.action;
-                continue;
-            }
             EXPECT_NE(ui.text("Zibcmbtemplate"), "Seznam pacientů") << each.rows.toStdString();
             size_t printed = printers.jobs.size();
             EXPECT_THAT(print(), Not(HasText("Novák")));

@@ -4,6 +4,9 @@
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/sys/passwords.h"
+#include "platform/core/clock.h"
+#include "platform/core/date.h"
+#include "platform/os/files.h"
 #include "practice/codelists/module.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -218,6 +221,25 @@ TEST_F(CaseRegister, ThePasswordTravelsOnlyInTheAuthenticationAndIsKeptNowhere)
         EXPECT_FALSE(file.readAll().contains(kPassword)) << file.fileName();
     }
     EXPECT_GE(kept, 4);
+}
+
+TEST_F(CaseRegister, AMessageKeptInTheSameSecondAsAnotherProgramsTakesANumberOfItsOwn)
+{
+    setInstallation("ikr/keepMessages", "true");
+    answer("VratIcpe", rows("c_registry", Json::array()));
+    // As the user's other program, or this one before a restart, kept them at the same moment.
+    const QString folder = QDir(oApp.cfUsrAplDir).filePath("IKR");
+    const QString first = QDir(folder).filePath(ttos(Clock::now()) + "_0001_VratIcpe");
+    QDir().mkpath(folder);
+    ASSERT_OK(writeFile(first + "_req.json", "dřívější dotaz"));
+    ASSERT_OK(writeFile(first + "_resp.json", "dřívější odpověď"));
+    ui.start(ikrregic);
+    ui.press("cmdZrus");
+    EXPECT_EQ(*readFile(first + "_req.json"), "dřívější dotaz");
+    EXPECT_EQ(*readFile(first + "_resp.json"), "dřívější odpověď");
+    const QString second = QDir(folder).filePath(ttos(Clock::now()) + "_0002_VratIcpe");
+    EXPECT_TRUE(readFile(second + "_req.json")->contains("doctor"));
+    EXPECT_TRUE(fileExists(second + "_resp.json"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/context/settings.h"
 #include "framework/sys/roles.h"
 #include "platform/core/clock.h"
+#include "platform/core/date.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,6 +96,12 @@ dlgconfdealer::dlgconfdealer() : dlgconf("dlgconfdealer", "Přizpůsobení produ
     zibtxt& names = firm.field("", setting(firconfig.cZibFileTmpl)).named("cZibFileTmpl").maxLength(50).chars(30);
     new FileNameKeys(names.widget());
     firm.check("Evidence tržeb", setting(firconfig.lZibEetEvid)).tip("Povolí evidenci tržeb pro tuto firmu");
+    // The day of the word index's last whole rebuild, which the searches of the selections rest on.
+    firm.textOf(Binding([] {
+            const QDate built = firconfig.dZibFullTextDatum();
+            return built.isValid() ? "Verze FullTextu: " + dtoc(built) : QString("FullText dosud nebyl vytvořen");
+        }))
+        .named("lblFullText");
 
     Panel& system = pages.page("Systém");
     Panel& columns = system.row();

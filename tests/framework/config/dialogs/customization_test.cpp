@@ -53,6 +53,19 @@ TEST_F(Customization, TheLockedSwitchGivesWayOnlyAfterSevenPressesAndAQuestion)
     EXPECT_TRUE(aplconfig.lZibDisIncrNG());
 }
 
+TEST_F(Customization, TheFirmsPageTellsOfTheWordIndexsLastRebuild)
+{
+    openCustomization(ui);
+    ui.page("Firma");
+    EXPECT_EQ(ui.text("lblFullText"), "FullText dosud nebyl vytvořen");
+    ui.press("Storno");
+    ASSERT_OK(firconfig.dZibFullTextDatum.save(QDate(2025, 3, 7)));
+    openCustomization(ui);
+    ui.page("Firma");
+    EXPECT_EQ(ui.text("lblFullText"), "Verze FullTextu: 07.03.2025");
+    ui.press("Storno");
+}
+
 TEST_F(Customization, TelemetryIsHeldBackForNinetyDays)
 {
     EXPECT_EQ(telemetrySuspendedUntil(QDate(2025, 4, 5)), QDate(2025, 7, 4));
