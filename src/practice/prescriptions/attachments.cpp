@@ -139,9 +139,11 @@ dlg_prilohy::dlg_prilohy(CursorOf<C_PRILOHY>& attachments)
     Panel& buttons = body().row();
     buttons.button(" PŘIPOJIT PŘÍLOHU", [this] { attach(); })
         .named("cmdPripojitPrilohu")
+        .icon("673", 24)
         .hint("Připojení přílohy k poukazu.");
     buttons.button(" NAČÍST PŘÍLOHU", [this] { load(); })
         .named("cmdNacistPrilohu")
+        .icon("673", 24)
         .hint("Načtení a zobrazení přílohy.");
 }
 

@@ -1,6 +1,7 @@
 #include "practice/prescriptions/stocks.h"
 
 #include "framework/context/msg.h"
+#include "framework/ui/base/decorations.h"
 #include "framework/ui/grid/zibgrd3.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
@@ -10,6 +11,11 @@ namespace zepir {
 dlg_dejsklad::dlg_dejsklad(CursorOf<C_LEKARNY>& pharmacies) : dlgwiz("dlg_dejsklad", "Skladové zásoby LP")
 {
     cmdZrus.hide();
+    // The information picture stands in for the wizard's strip.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<Banner*>(child))
+            child->hide();
+    }
     Panel& query = body().row();
     query.icon("information", 32);
     query.display("Kód SÚKL: ", lc_kod_sukl).named("txtKodSukl");
