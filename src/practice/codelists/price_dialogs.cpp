@@ -79,8 +79,9 @@ dlg_cenikvyk::dlg_cenikvyk(const Record& entry) : dlgwiz("dlg_cenikvyk", "Výbě
 {
     body().text("Kód byl nalezen v ceníku výkonů.");
     const QStringList variants = {
-        "\\<1 - " + entry[CENIKVYK::naz1], "\\<2 - " + entry[CENIKVYK::naz2],   "\\<3 - " + entry[CENIKVYK::naz3],
-        "\\<4 - Převzít cenu pojišťovny",  "\\<5 - Nechat nulu, doplním ručně",
+        " \\<1 - " + entry[CENIKVYK::naz1].trimmed(), " \\<2 - " + entry[CENIKVYK::naz2].trimmed(),
+        " \\<3 - " + entry[CENIKVYK::naz3].trimmed(), " \\<4 - Převzít cenu pojišťovny",
+        " \\<5 - Nechat nulu, doplním ručně",
     };
     Panel& choice = body().group("Určete cenovou variantu:").row();
     // Unlike the usual option group, only the first two options confirm the dialog.
