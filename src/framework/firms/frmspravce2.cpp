@@ -27,7 +27,9 @@ std::map<int, ManagerCommand>& serviceCommands()
     return commands;
 }
 
-frmspravce2::frmspravce2(FirmChoice::Code mode) : FirmWindow("frmspravce2", oApp.oMojeAplikace->oFirmWords.manager)
+frmspravce2::frmspravce2(FirmChoice::Code mode)
+    : FirmWindow("frmspravce2", mode == FirmChoice::ServiceTool ? oApp.oMojeAplikace->oFirmWords.serviceTool
+                                                                : oApp.oMojeAplikace->oFirmWords.manager)
 {
     setHelpContextId(940000);
     Panel& parts = side.row();
