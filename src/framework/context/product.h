@@ -59,6 +59,7 @@ public:
     struct FirmWords {
         QString chooser = "Výběr zdravotnického zařízení";
         QString manager = "Správa zdravotnických zařízení";
+        QString serviceTool = "Správa zdravotnických zařízení"; ///< the manager's caption in its service mode
         QString adding = "Založení zdravotnického zařízení";
         QString removing = "Zrušení zdravotnického zařízení";
         QString none = "Zatím tu není žádná ordinace.\nZaložíte ji tlačítkem Supersprávce.";

@@ -28,7 +28,7 @@ std::map<int, ManagerCommand>& serviceCommands()
 }
 
 frmspravce2::frmspravce2(FirmChoice::Code mode)
-    : FirmWindow("frmspravce2", mode == FirmChoice::ServiceTool ? QString("Servisní nástroj administrátora")
+    : FirmWindow("frmspravce2", mode == FirmChoice::ServiceTool ? oApp.oMojeAplikace->oFirmWords.serviceTool
                                                                 : oApp.oMojeAplikace->oFirmWords.manager)
 {
     setHelpContextId(940000);

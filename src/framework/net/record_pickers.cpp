@@ -64,14 +64,16 @@ dlg_vybrec::dlg_vybrec(const QString& name, Cursor& cursor, bool readOnly, bool 
         }
     }
     Panel& marks = row.column().narrow();
-    marks.button("", [this] { markAll(true); }).icon("fajfka").named("cmdVse").hint("Označit vše").enabledIf([this] {
-        return !readOnly_;
-    });
-    marks.button("", [this] { markAll(false); })
-        .icon("fajfka2")
-        .named("cmdNic")
-        .hint("Zrušit označení")
-        .enabledIf([this] { return !readOnly_; });
+    for (const auto& [mark, name, picture, caption] :
+         {std::tuple(true, "cmdVse", "fajfka", "Označ vše"), std::tuple(false, "cmdNic", "fajfka2", "Odznač vše")}) {
+        marks.button("", [this, mark] { markAll(mark); })
+            .icon(picture)
+            .named(name)
+            .hint(caption)
+            .enabledIf([this] { return !readOnly_; })
+            .widget()
+            ->setAccessibleName(caption);
+    }
     cmdOk.enabledIf([this] { return !readOnly_; });
     setOpeningSize(640, 420);
 }

@@ -29,6 +29,7 @@ app::app()
     lFrmEdit = true;
     oFirmWords = {.chooser = "Výběr firmy",
                   .manager = "Správa firem",
+                  .serviceTool = "Servisní nástroj administrátora",
                   .adding = "Založení firmy",
                   .removing = "Zrušení firmy",
                   .none = "Zatím tu není žádná firma.\nZaložíte ji tlačítkem Supersprávce.",

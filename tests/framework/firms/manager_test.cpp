@@ -166,7 +166,7 @@ TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
 {
     ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
     open(FirmChoice::ServiceTool);
-    EXPECT_EQ(ui.title(), "Servisní nástroj administrátora");
+    EXPECT_EQ(ui.title(), "Správa zdravotnických zařízení") << "the practice names its manager so in both modes";
     EXPECT_FALSE(ui.has("Přidat"));
     ui.press("Upgrade firem");
     ui.answer("hromadný upgrade", "Ano");

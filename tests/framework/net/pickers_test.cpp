@@ -55,9 +55,9 @@ TEST(RecordPickers, HeadsTheColumnsAndMarksAllOrNone)
     EXPECT_GT(name, 2 * id); // 30 characters against the 9 of its header
     ui.picture("dlg_vybrec");
 
-    ui.press("cmdVse");
+    ui.press("Označ vše");
     EXPECT_EQ(column(cursor, "Mark"), (QList<bool>{true, true, true}));
-    ui.press("cmdNic");
+    ui.press("Odznač vše");
     EXPECT_EQ(column(cursor, "Mark"), (QList<bool>{false, false, false}));
     ui.press("OK");
     EXPECT_TRUE(picker.lRetVal);

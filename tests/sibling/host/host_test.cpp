@@ -5,6 +5,7 @@
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/firms/datzdroj.h"
+#include "framework/firms/firm_choice.h"
 #include "platform/table/database.h"
 #include "practice/menu/product.h"
 #include "sibling/core/appkody.h"
@@ -38,6 +39,21 @@ TEST(Host, StartsItsOwnFirmAndOpensEveryMenuRow)
     visitEveryMenuRow(program.ui, desktop);
     program.leavePractice();
     program.quit();
+}
+
+TEST(Host, NamesTheFirmManagersServiceModeAsSuch)
+{
+    FakeDesktop desktop;
+    Program host(sibling::hostProduct);
+    host.firstStart();
+    host.leavePractice();
+    host.ui.start([] { manageFirms(FirmChoice::Manager); });
+    EXPECT_EQ(host.ui.title(), "Správa firem");
+    host.ui.press("Konec");
+    host.ui.start([] { manageFirms(FirmChoice::ServiceTool); });
+    EXPECT_EQ(host.ui.title(), "Servisní nástroj administrátora");
+    host.ui.press("Konec");
+    host.quit();
 }
 
 // The chooser's title names no year of a firm that is not open yet, which the settings' default would take from the
