@@ -13,8 +13,8 @@ namespace {
 
 const char* const kUnknownInsurer = "999";
 
-/// A birth number of nine or ten digits, a blank, the insurer's code or nothing, and the dates of the insurance, each
-/// a date or blank.
+/// A birth number of nine or ten digits, the insurer's mark of it, the insurer's code or nothing, and the dates of the
+/// insurance, each a date or blank. The mark is read past, whatever the insurer puts there.
 bool hasAnswerLayout(const QString& line)
 {
     const auto isBlankOr = [&](int start, int width, const auto& test) {
@@ -23,8 +23,8 @@ bool hasAnswerLayout(const QString& line)
     };
     const auto isDate = [](const QString& field) { return parseInterfaceDate(field).isValid(); };
     const auto isCode = [](const QString& field) { return field.size() == 3 && isDigits(field); };
-    return line.size() >= 14 && isDigits(line.left(9)) && (line[9].isDigit() || line[9] == u' ') && line[10] == u' ' &&
-           isBlankOr(11, 3, isCode) && isBlankOr(16, 8, isDate) && isBlankOr(24, 8, isDate);
+    return line.size() >= 14 && isDigits(line.left(9)) && (line[9].isDigit() || line[9] == u' ') &&
+           line[10].isPrint() && isBlankOr(11, 3, isCode) && isBlankOr(16, 8, isDate) && isBlankOr(24, 8, isDate);
 }
 
 RecordOf<ODPOVED> parseLine(const QString& line)

@@ -290,7 +290,8 @@ TEST_F(Checks, TheInsurersAnswerChangesOnlyCurrentDifferences)
 
     const InsurerAnswer answer =
         readInsurerAnswer(
-            lines({"0152030456·207··01012020", "530102123··205··0101202031129999", "8001010001·207··0101202031122024",
+            // The insurer's mark of a birth number stands beside it, and is read past.
+            lines({"01520304561207··01012020", "530102123·A205··0101202031129999", "8001010001·207··0101202031122024",
                    "8001010002·999", "8001010003······01012020", "7001010000·201", ""}),
             station.db(), feedback)
             .orThrow();
