@@ -36,10 +36,11 @@ constexpr Step Davka_9{"Davka_9", "Uzavření účtů...", "Vytvoření dávky -
 // The most entries that the run's log writes when it stores the run.
 constexpr int kLoggedSteps = 5;
 
-/// "3 chyby"
-QString countedErrors(int count)
+/// "3 chyby"; the batch's own stop writes the number straight against the word, the check of open accounts with a
+/// blank.
+QString countedErrors(int count, const QString& gap = " ")
 {
-    return QString("%1 chyb%2").arg(count).arg(count == 1 ? "u" : count <= 4 ? "y" : "");
+    return QString("%1%2chyb%3").arg(count).arg(gap).arg(count == 1 ? "u" : count <= 4 ? "y" : "");
 }
 
 /// Unlike a cast, it survives a setting that is out of range.
@@ -284,7 +285,7 @@ bool MonthlyRun::prepareAccounts()
 
     const CheckResult checked = checkAccounts(batch_.accounts, options_, &log_);
     if (checked.nPocChyb > 0) {
-        return warned("Dávka obsahuje celkem " + countedErrors(checked.nPocChyb) +
+        return warned("Dávka obsahuje celkem " + countedErrors(checked.nPocChyb, "") +
                           "!\n\nVytváření dávky bude přerušeno. Opravte vstupní data a spusťte dávku znovu.",
                       kTitle);
     }

@@ -165,7 +165,7 @@ TEST_F(Runs, AnUnknownDiagnosisIsPrintedAndNothingIsWritten)
     addBillable(account(2).set(UCTY::hpridg, "Q999"));
     startBatch();
     EXPECT_THAT(print(), HasText("0000002 Novák Jan 111 Diagnóza nenalezena: Q999"));
-    ui.answer("Dávka obsahuje celkem 1 chybu!");
+    ui.answer("Dávka obsahuje celkem 1chybu!");
 
     EXPECT_TRUE(ui.hasReturned());
     // The steps that ran are logged, though the run stopped.
