@@ -85,6 +85,7 @@ void takeIdentity(const Firm& firm)
     oApp.cFirma = firm.nazev.trimmed();
     oApp.nFirma = firm.porcis;
     oApp.iID = firm.id;
+    oApp.izpracrok = firm.zpracrok;
     oApp.cverzedat = firm.verzedat;
     oApp.cZepirType = firm.zepirtype;
     settitulek();

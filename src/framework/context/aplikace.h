@@ -38,8 +38,9 @@ struct aplikace {
     aplikace();
 
     // The open practice.
-    int nFirma = 1; ///< its order number in the register
-    int iID = 0;    ///< its record id in the register
+    int nFirma = 1;    ///< its order number in the register
+    int iID = 0;       ///< its record id in the register
+    int izpracrok = 0; ///< its processing year in the register
     QString cFirma;
     QString cAplikace;
     QString cverzedat;

@@ -1,6 +1,7 @@
 #include "framework/context/config.h"
 
 #include "platform/core/text.h"
+#include "platform/widgets/notice.h"
 
 namespace zepir {
 
@@ -116,6 +117,10 @@ Status config::dejkonfig()
 
 Status config::ulozkonfig(bool force)
 {
+    // Rights are stored quietly, one user after another in an upgrade.
+    std::optional<WaitWindow> waiting;
+    if (store_ && level_ != Level::Rights)
+        waiting.emplace("Ukládám konfiguraci. Čekejte...");
     SettingStore::Values changed;
     for (const auto& [name, key] : SettingList::of(level_).keys()) {
         if (key->trait() == Trait::Series && !force)

@@ -1,6 +1,7 @@
 #include "framework/context/zurnal.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
@@ -18,12 +19,19 @@ QByteArray encoded(const QString& line)
     return encode(line + "\r\n");
 }
 
+constexpr int kJournalAttempts = 10;
+constexpr std::chrono::milliseconds kBetweenAttempts{100};
+
+enum class Appended { Whole, NotOpened, NotWritten };
+
 /// One unbuffered write in append mode, so that the lines of several stations never mix.
-void append(const QString& path, const QString& line)
+Appended append(const QString& path, const QString& line)
 {
     QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Unbuffered))
-        file.write(encoded(line));
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return Appended::NotOpened;
+    const QByteArray bytes = encoded(line);
+    return file.write(bytes) == bytes.size() ? Appended::Whole : Appended::NotWritten;
 }
 
 QString orDash(const QString& text)
@@ -42,8 +50,20 @@ zurnal::zurnal(const QString& folder) : path_(folder.isEmpty() ? QString() : QDi
 
 void zurnal::udalost(const QString& event) const
 {
-    if (!path_.isEmpty())
-        append(path_, entry(event).join(';'));
+    if (path_.isEmpty())
+        return;
+    const QString line = entry(event).join(';');
+    // A share that another station or the network holds up for a moment opens again; a line begun is not repeated.
+    for (int attempt = 1; attempt <= kJournalAttempts; ++attempt) {
+        const Appended appended = append(path_, line);
+        if (appended == Appended::Whole)
+            return;
+        if (appended == Appended::NotWritten)
+            break;
+        if (attempt < kJournalAttempts)
+            Clock::pause(kBetweenAttempts);
+    }
+    msg::chyba("Z důvodu kolize síťového přístupu nelze zapisovat do žurnálu.");
 }
 
 Status zurnal::vymaz() const

@@ -115,7 +115,7 @@ Status BatchExport::dav5(uniq& ids, const QString& archive, const std::function<
             .set(DZURNAL::iddavka, sequence)
             .set(DZURNAL::ico, fconfig.cZibIco())
             .set(DZURNAL::pobocka, ownBranch())
-            .set(DZURNAL::rok, fconfig.cZibRok().toInt())
+            .set(DZURNAL::rok, oApp.izpracrok)
             .set(DZURNAL::verze_dat, oApp.cverzedat)
             .set(DZURNAL::oduziv, oApp.cUzivatel)
             .set(DZURNAL::akce, "VYT");
@@ -205,7 +205,7 @@ Result<ImportResult> BatchImport::idav6(uniq& ids)
                          .set(DZURNAL::iddavka, batch_->iddavka)
                          .set(DZURNAL::ico, batch_->ico)
                          .set(DZURNAL::pobocka, batch_->pobocka)
-                         .set(DZURNAL::rok, fconfig.cZibRok().toInt())
+                         .set(DZURNAL::rok, oApp.izpracrok)
                          .set(DZURNAL::verze_dat, oApp.cverzedat)
                          .set(DZURNAL::oduziv, oApp.cUzivatel)
                          .set(DZURNAL::akce, "PRI"));

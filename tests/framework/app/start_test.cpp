@@ -59,6 +59,7 @@ TEST_F(Start, AnEmptyHomeFolderLeadsToAnOpenPractice)
     program.firstStart();
     EXPECT_EQ(oApp.mainWindow->windowTitle(), "Ordinace - NEXO VOLTIS   05.04.2025");
     EXPECT_EQ(ui.text("statusUser"), "Správce");
+    EXPECT_EQ(oApp.izpracrok, 2025) << "the register's year of the chosen practice";
     EXPECT_THAT(listFiles(source), IsSupersetOf({"ZIB_APPL.DBF", "ZIB_DATA.DBF"}));
     EXPECT_THAT(listFiles(source + "DATA1"), IsSupersetOf({"ZIB_USER.DBF", "zepir.dbc"}));
     EXPECT_THAT(listFolders(source + "DATA1"),

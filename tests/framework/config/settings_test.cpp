@@ -7,6 +7,7 @@
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSet>
 
@@ -121,6 +122,44 @@ TEST(Settings, SavingAllLeavesAnotherStationsChangesAndTheSeriesAlone)
     EXPECT_EQ(stored.get(fconfig.cZibPoslNads), "00040");
     EXPECT_EQ(stored.get(fconfig.cZibPoslAmb), "0000002");
     EXPECT_EQ(stored.get(fconfig.nZibPoslDavka), 8);
+}
+
+/// Remembers the wait window that stood while it was written to.
+class WatchedStore : public SettingStore {
+public:
+    Result<Values> load(const Values& /*defaults*/) override { return Values(); }
+    Status save(const Values& /*values*/) override
+    {
+        shownWhileSaving = waitText();
+        return {};
+    }
+    static QString waitText()
+    {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "waitWindow" && window->isVisible())
+                return window->accessibleName();
+        }
+        return {};
+    }
+    QString shownWhileSaving;
+};
+
+TEST(Settings, SavingAllSaysSoUntilItIsDoneAndRightsAreSavedQuietly)
+{
+    for (const Level level : {Level::Firm, Level::Rights}) {
+        const auto store = std::make_shared<WatchedStore>();
+        config settings(level);
+        ASSERT_OK(settings.open(store));
+        if (level == Level::Rights)
+            settings.set(uziprava.lZibDavky, false);
+        else
+            settings.set(firconfig.cZibFirma2, "Pobočka Jih");
+        settings.lSaveBeforeExit = true;
+        ASSERT_OK(settings.ulozkonfig(true));
+        EXPECT_EQ(store->shownWhileSaving, level == Level::Rights ? "" : "Ukládám konfiguraci. Čekejte...");
+        EXPECT_EQ(WatchedStore::waitText(), "");
+        EXPECT_FALSE(settings.lSaveBeforeExit);
+    }
 }
 
 TEST(Settings, ALongPathIsKeptWholeAndAShorterOneLeavesNoneOfItBehind)

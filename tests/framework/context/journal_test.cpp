@@ -6,6 +6,7 @@
 #include "platform/core/codepage.h"
 #include "support/base/testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -38,6 +39,23 @@ TEST_F(Journal, WritesWindowsLinesAndStartsAfresh)
                                          "05.04.2025 10:00:00;2; Spr\xE1vce; - \r\n");
     EXPECT_OK(oApp.oZurnal->vymaz());
     EXPECT_EQ(journal(), "05.04.2025 10:00:00 ; 2 ;  Správce ; Začátek žurnálu\r\n");
+}
+
+TEST_F(Journal, AJournalThatCannotBeOpenedIsToldAndTheWorkGoesOn)
+{
+    // A folder in the journal's place opens for no one.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("zurnal.log"));
+    QString told;
+    onNextBox([&](QMessageBox& box) {
+        told = box.text();
+        box.accept();
+    });
+    journalEvent("ULOZ=frmkarta");
+    EXPECT_EQ(told, "Z důvodu kolize síťového přístupu nelze zapisovat do žurnálu.");
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir("zurnal.log"));
+    journalEvent("ULOZ=frmkarta");
+    EXPECT_EQ(journal(), "05.04.2025 10:00:00;2; Správce;ULOZ=frmkarta\r\n");
 }
 
 TEST_F(Journal, LinesOfTwoProcessesDoNotMix)

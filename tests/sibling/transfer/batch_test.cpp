@@ -1,5 +1,6 @@
 #include "framework/config/id_service.h"
 #include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
@@ -53,6 +54,8 @@ protected:
         }
         fconfig.cZibIco.set("12345678");
         fconfig.cZibRok.set("2026");
+        // The register's year, which a changed setting does not move.
+        oApp.izpracrok = 2025;
     }
 
     Database firm(const QString& name) const { return Database::open(folder / (name + "/zibhost.dbc")).orThrow(); }
@@ -102,6 +105,7 @@ TEST_F(HeadOfficeAndBranch, SequenceTwelveOfBranchThreeWritesItsArchiveAndJourna
     EXPECT_EQ((*row)[DZURNAL::iddavka], 12);
     EXPECT_EQ((*row)[DZURNAL::pobocka], 3);
     EXPECT_EQ((*row)[DZURNAL::ico], "12345678");
+    EXPECT_EQ((*row)[DZURNAL::rok], 2025);
     EXPECT_EQ((*row)[DZURNAL::id] + 1, ids.nove_id("dzurnal")) << "the row has the last id drawn";
     const ZipReader zip = ZipReader::open(archive).orThrow();
     QStringList entries = zip.entries();

@@ -82,6 +82,7 @@ void Station::createPractice(const QString& type, int number) const
     oApp.cAplikace = oApp.oMojeAplikace->cDatabaze1;
     oApp.cZepirType = type;
     oApp.cverzedat = currentDataVersion();
+    oApp.izpracrok = workingDate().year();
     oApp.sys_datapath1 = dataSource() + "DATA" + QString::number(number) + "/";
     oApp.sys_zib_user = oApp.sys_datapath1 + "ZIB_USER.DBF";
     for (const char* folder : {"BITMAPY", "ZALOHY", "DAVKY", "ODSUNUTO", "MEDIA", "DEKURZY", "ERECEPTY"})
@@ -92,7 +93,7 @@ void Station::createPractice(const QString& type, int number) const
     openFirmSettings().orThrow();
     oApp.oZumpa->atomically([&] {
         ulozfirmu(*oApp.oZumpa, oApp.cFirma);
-        ulozzpracrok(*oApp.oZumpa, workingDate().year());
+        ulozzpracrok(*oApp.oZumpa, oApp.izpracrok);
         ulozvariantu(*oApp.oZumpa, 1);
         ulozverzidat(*oApp.oZumpa, oApp.cverzedat);
         oApp.oMojeAplikace->initkonfig(oApp.oFConfig, type, {});
@@ -124,6 +125,7 @@ void Station::openPractice(int number, const QString& type) const
         oApp.sys_zib_user = folder + "ZIB_USER.DBF";
         oApp.database = std::make_shared<Database>(Database::open(folder + "zepir.dbc").orThrow());
         openFirmSettings().orThrow();
+        oApp.izpracrok = dejzpracrok(*oApp.oZumpa);
         oApp.cFirma = number == 1 ? "Ordinace" : "Ordinace " + QString::number(number);
     }
     oApp.oZurnal = std::make_shared<zurnal>(oApp.sys_datapath1);
