@@ -23,7 +23,8 @@ public:
             .radio("", setting(fconfig.cZibLicZepir),
                    {{"P", "VOLTIS"}, {"D", "KORVI"}, {"O", "TAVIR"}, {"X", "Všechen přístup (ladění)"}})
             .optionEnabledIf(3, never)
-            .optionEnabledIf(4, never);
+            .optionEnabledIf(4, never)
+            .confirmsWith(cmdOk);
     }
 
 protected:

@@ -177,7 +177,11 @@ TEST_F(PracticeSettings, PracticeTypeChangesTitleAndLayouts)
     ui.press("OK");
     ui.answer("Měsíc musí být od 1 do 12!");
     ui.enter("Měsíc", "12");
-    ui.press("OK");
+    // Enter on an option takes it and confirms the dialog.
+    ui.choose("cZibLicZepir", "KORVI");
+    ui.key(Qt::Key_Return);
+    EXPECT_NE(ui.title(), "Nastavení pracovní konfigurace");
+    EXPECT_EQ(stored(fconfig.cZibLicZepir), "D");
     EXPECT_EQ(oApp.oMojeAplikace->cTitulek, productTitle("D"));
 
     open("cfg_dr");
