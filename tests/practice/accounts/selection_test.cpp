@@ -307,6 +307,21 @@ TEST_F(AccountSearch, KeepsTheFavouritesInTheOrderOfTheirAddition)
     other.restore_popular();
     EXPECT_TRUE(other.rows().empty());
 
+    // Each computer, user and agenda form has a file of its own, of the four fields.
+    EXPECT_EQ(fileNameOf(again.file()), "stanice_marie_frmucty.dbf");
+    const Database kept = Database::open(again.file()).orThrow();
+    const Rows stored = kept.rows("_w_popular");
+    EXPECT_EQ(stored.count(), 3);
+    QStringList columns;
+    for (const FieldDef& field : stored.definition().fields)
+        columns << field.name;
+    EXPECT_EQ(columns, (QStringList{"alias_name", "field_name", "field_no", "from_to"}));
+    // A list that was never read leaves the file as it was.
+    Favourites unread("frmUcty");
+    unread.save_popular();
+    again.restore_popular();
+    EXPECT_EQ(again.rows().size(), 3u);
+
     const std::tuple<int, int, int, int> cells[] = {{1, 5, 1, 1}, {5, 5, 1, 5}, {6, 5, 2, 1}, {12, 5, 3, 2}};
     for (const auto& [order, rows, column, row] : cells)
         EXPECT_EQ(cellOf(order, rows), std::pair(column, row)) << order;
