@@ -7,14 +7,15 @@
 #include "framework/sys/table_comments.h"
 #include "platform/core/text.h"
 #include "platform/expr/evaluator.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/table/declaration.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/choice.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/scroll_container.h"
 #include "platform/widgets/text_box.h"
-#include "tables/_nv_oblib.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -47,6 +48,16 @@ constexpr int kShownMs = 1000;
 constexpr qint64 kReadOneByOne = 20'000;
 
 const QString kFavouritesPage = "_w_popular";
+const QString kFavouritesTable = "_w_popular";
+
+/// The layout of a favourites file.
+const TableDef& favouritesTable()
+{
+    static const TableDef definition =
+        parseTable("table _w_popular\n    alias_name C(16)\n    field_name C(16)\n    field_no I\n    from_to L\n")
+            .orThrow();
+    return definition;
+}
 const QColor kPlusColour(176, 216, 255);
 const QColor kMinusColour(255, 159, 159);
 
@@ -92,42 +103,49 @@ private:
 } // namespace
 
 Favourites::Favourites(const QString& formName)
-    : hostname_(oApp.sys_hostname.toLower()), username_(oApp.sys_uziv_jmeno.toLower()), formname_(formName.toLower())
+    : stem_((oApp.sys_hostname + '_' + oApp.sys_uziv_jmeno + '_' + formName).toLower())
 {
+}
+
+QString Favourites::file() const
+{
+    return joinPath(commonFolder(), stem_ + ".dbf");
 }
 
 void Favourites::restore_popular()
 {
     rows_.clear();
-    const Database store =
-        Database::openOrCreate(joinPath(commonFolder(), "_nv_oblib.dbf"), {_NV_OBLIB::definition()}).orThrow();
-    for (const auto& row : store.rows<_NV_OBLIB>()) {
-        if (row[_NV_OBLIB::hostname] == hostname_ && row[_NV_OBLIB::username] == username_ &&
-            row[_NV_OBLIB::formname] == formname_)
-            rows_.push_back({row[_NV_OBLIB::alias_name], row[_NV_OBLIB::field_name], row[_NV_OBLIB::field_no]});
+    restored_ = true;
+    if (fileExists(file())) {
+        const Database store = Database::open(file()).orThrow();
+        for (const Record& row : store.rows(kFavouritesTable))
+            rows_.push_back({row.get<QString>("alias_name"), row.get<QString>("field_name"), row.get<int>("field_no")});
+        return;
     }
+    // Until their first save here, the favourites that an earlier version kept for everyone in one table.
+    const QString shared = joinPath(commonFolder(), "_nv_oblib.dbf");
+    if (!fileExists(shared))
+        return;
+    const Database store = Database::open(shared).orThrow();
+    // Its rows named their owner as the file does now.
+    for (const Record& row : store.rows("_NV_OBLIB").matching("formname", stem_))
+        rows_.push_back({row.get<QString>("alias_name"), row.get<QString>("field_name"), row.get<int>("field_no")});
 }
 
 void Favourites::save_popular() const
 {
-    const Database store =
-        Database::openOrCreate(joinPath(commonFolder(), "_nv_oblib.dbf"), {_NV_OBLIB::definition()}).orThrow();
+    if (!restored_)
+        return;
+    const Database store = Database::openOrCreate(file(), {favouritesTable()}).orThrow();
     store
         .transact([&] {
-            store.rows<_NV_OBLIB>()
-                .where([&](const RecordOf<_NV_OBLIB>& row) {
-                    return row[_NV_OBLIB::hostname] == hostname_ && row[_NV_OBLIB::username] == username_ &&
-                           row[_NV_OBLIB::formname] == formname_;
-                })
-                .remove();
+            store.rows(kFavouritesTable).remove();
             for (const Favourite& each : rows_) {
-                store.append(RecordOf<_NV_OBLIB>()
-                                 .set(_NV_OBLIB::hostname, hostname_)
-                                 .set(_NV_OBLIB::username, username_)
-                                 .set(_NV_OBLIB::formname, formname_)
-                                 .set(_NV_OBLIB::alias_name, each.alias_name)
-                                 .set(_NV_OBLIB::field_name, each.field_name)
-                                 .set(_NV_OBLIB::field_no, each.field_no));
+                store.append(Record(favouritesTable())
+                                 .set("alias_name", each.alias_name)
+                                 .set("field_name", each.field_name)
+                                 .set("field_no", each.field_no)
+                                 .set("from_to", false));
             }
         })
         .orThrow();
@@ -452,7 +470,7 @@ std::vector<const cntcriteria*> zibpgf_ng::criteria() const
 
 dlgvyber_ng::dlgvyber_ng(colvyber& definition, const QString& evidCaption)
     : zibdlg("dlgvyber_ng", "Výběr záznamů z evidence " + evidCaption), definition_(definition),
-      favourites_(oApp.sys_hostname + "_" + oApp.sys_uziv_jmeno + "_" + definition.loParentForm().objectName())
+      favourites_(definition.loParentForm().objectName())
 {
     for (const colvyber::Table& table : definition.latables()) {
         laTables.emplace_back(table.jmeno, table.typ);

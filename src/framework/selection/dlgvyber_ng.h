@@ -24,11 +24,14 @@ struct Favourite {
     int field_no = 0;
 };
 
-/// The favourites of one computer, system user and agenda form, in the common folder's table.
+/// The favourites of one computer, system user and agenda form, in a file of their own in the common folder.
 class Favourites {
 public:
     explicit Favourites(const QString& formName);
+    /// "stanice_marie_frmucty.dbf" in the common folder.
+    QString file() const;
     void restore_popular();
+    /// Nothing before `restore_popular`: a list never read would empty the file.
     void save_popular() const;
     void add_popular(const QString& table, const QString& field);
     void remove_popular(const QString& table, const QString& field);
@@ -36,9 +39,8 @@ public:
     std::vector<Favourite> rows() const;
 
 private:
-    QString hostname_;
-    QString username_;
-    QString formname_;
+    QString stem_;
+    bool restored_ = false;
     std::vector<Favourite> rows_;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/context/registry.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
+#include "framework/db/folders.h"
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
@@ -19,6 +20,7 @@
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
+#include "tables/_nv_oblib.h"
 #include "tables/ravarodi.h"
 #include <QApplication>
 #include <QHeaderView>
@@ -306,6 +308,35 @@ TEST_F(AccountSearch, KeepsTheFavouritesInTheOrderOfTheirAddition)
     Favourites other("frmUcty2");
     other.restore_popular();
     EXPECT_TRUE(other.rows().empty());
+
+    // Each computer, user and agenda form has a file of its own, of the four fields.
+    EXPECT_EQ(fileNameOf(again.file()), "stanice_marie_frmucty.dbf");
+    const Database kept = Database::open(again.file()).orThrow();
+    const Rows stored = kept.rows("_w_popular");
+    EXPECT_EQ(stored.count(), 3);
+    QStringList columns;
+    for (const FieldDef& field : stored.definition().fields)
+        columns << field.name;
+    EXPECT_EQ(columns, (QStringList{"alias_name", "field_name", "field_no", "from_to"}));
+    // A list that was never read leaves the file as it was.
+    Favourites unread("frmUcty");
+    unread.save_popular();
+    again.restore_popular();
+    EXPECT_EQ(again.rows().size(), 3u);
+    // The favourites that the shared table of an earlier version kept come over until the first save.
+    const Database shared =
+        Database::openOrCreate(joinPath(commonFolder(), "_nv_oblib.dbf"), {_NV_OBLIB::definition()}).orThrow();
+    shared.append(RecordOf<_NV_OBLIB>()
+                      .set(_NV_OBLIB::hostname, "stanice")
+                      .set(_NV_OBLIB::username, "marie")
+                      .set(_NV_OBLIB::formname, "stanice_marie_frmfaktury")
+                      .set(_NV_OBLIB::alias_name, "faktury")
+                      .set(_NV_OBLIB::field_name, "cislo")
+                      .set(_NV_OBLIB::field_no, 1));
+    Favourites carried("frmFaktury");
+    carried.restore_popular();
+    ASSERT_EQ(carried.rows().size(), 1u);
+    EXPECT_EQ(carried.rows().front().field_name, "cislo");
 
     const std::tuple<int, int, int, int> cells[] = {{1, 5, 1, 1}, {5, 5, 1, 5}, {6, 5, 2, 1}, {12, 5, 3, 2}};
     for (const auto& [order, rows, column, row] : cells)
