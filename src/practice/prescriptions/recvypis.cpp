@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
+#include "framework/context/product.h"
 #include "framework/context/pub.h"
 #include "platform/core/collation.h"
 #include "platform/expr/expr.h"
@@ -322,6 +323,7 @@ void frmRecVypis::cancelled()
 
 void recvypis()
 {
+    oApp.oMojeAplikace->nHelpId = 505500;
     if (!mayPrint(PrintArea::Ordin))
         return;
     frmRecVypis dialog;

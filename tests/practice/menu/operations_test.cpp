@@ -1,8 +1,10 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
+#include "framework/context/rights.h"
 #include "framework/menu/menu_table.h"
 #include "framework/menu/text_rows.h"
+#include "practice/core/settings.h"
 #include "practice/office/maintenance.h"
 #include "support/program/program.h"
 
@@ -81,6 +83,52 @@ TEST(Operations, EveryOperationIsRegisteredAndReachable)
         EXPECT_TRUE(menuActions().contains(operation)) << operation;
         EXPECT_TRUE(named.contains(operation) || std::ranges::count(kCalledDirectly, std::string_view(operation)) > 0)
             << operation;
+    }
+}
+
+TEST(Operations, EachGuardedOperationSetsItsHelpTopicBeforeItRefuses)
+{
+    Program program;
+    program.firstStart();
+    for (const Right* right : {&uprava.iZibOrdin, &uprava.iZibKartot, &uprava.iZibPlatby, &uprava.iZibVykaz})
+        right->set(int(Access::None));
+    // The card index's own prints say less than the maintenance forms that list its patients.
+    const QString cards = "Vaše přístupová práva nepovolují provádět tisky.";
+    const QString prints = "Vaše přístupová práva nepovolují provádět tisky a exporty.";
+    const QString edits = "Vaše přístupová práva nepovolují provádět opravy zápisů.";
+    const QString deletions = "Vaše přístupová práva nepovolují provádět mazání zápisů.";
+    const struct {
+        const char* operation;
+        int help;
+        QString refusal;
+    } cases[] = {
+        {"soupis", 509100, cards},      {"paczam", 509100, cards},      {"neuzuct", 509100, prints},
+        {"hromach", 505250, prints},    {"osetpac", 509100, prints},    {"tisvyk3", 509100, prints},
+        {"tislek6", 509100, prints},    {"xml_ctidek", 510000, prints}, {"nesch1", 514000, prints},
+        {"vypissl", 509100, prints},    {"recvypis", 505500, prints},   {"neschxml", 505600, prints},
+        {"neschdg", 514000, prints},    {"ockonepr", 506600, prints},   {"ockopozv", 506700, prints},
+        {"protet", 506100, prints},     {"narozky", 509100, prints},    {"neprised", 509100, prints},
+        {"rozodb", 505200, edits},      {"precis", 505150, edits},      {"vymazuct", 505300, deletions},
+        {"precen", 505600, edits},      {"zmenrc", 505700, edits},      {"vymazpac", 505800, deletions},
+        {"zmenzp", 505900, edits},      {"vydejeprip", 505500, prints}, {"vydejestah", 505500, prints},
+        {"vydejeprev", 505500, prints}, {"skart1", 505250, prints},     {"skart2", 505250, prints},
+        {"zmenicp", 505900, edits},     {"ikrregic", 514000, prints},   {"ikrpriic", 514000, prints},
+        {"ikrpodic", 514000, prints},   {"ikrnpic", 514000, prints},    {"ocko", 501160, prints},
+        {"ockovse", 501160, prints},    {"nrzp", 501160, prints},       {"mojeocko", 501160, prints},
+        {"mojepaci", 501160, prints},   {"vakcvyhl", 501160, prints},   {"vakcocko", 501160, prints},
+        {"vakcvakc", 501160, prints},   {"vakcden", 501160, prints},    {"pouvypis", 505500, prints},
+        {"prevent", 509100, prints},
+    };
+    for (const auto& each : cases) {
+        oApp.oMojeAplikace->nHelpId = 0;
+        bool ended = false;
+        program.ui.start([&] {
+            menuActions().run(each.operation);
+            ended = true;
+        });
+        EXPECT_EQ(oApp.oMojeAplikace->nHelpId, each.help) << each.operation;
+        program.ui.answer(each.refusal);
+        EXPECT_TRUE(ended) << each.operation;
     }
 }
 
