@@ -99,7 +99,9 @@ TEST_F(ImportWizard, CarriesTheSettingsAndLoadsTheData)
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000042");
     EXPECT_EQ(fconfig.dZibZahaj(), Clock::today());
     EXPECT_FALSE(oApp.oPub.get(llByloStorno));
-    EXPECT_EQ(station.db().rows<RAVARODI>().last().value()[RAVARODI::akce], "Načtení dat z VOLTIS 8.0");
+    const auto logged = station.db().rows<RAVARODI>().last().value();
+    EXPECT_EQ(logged[RAVARODI::akce], "Načtení dat z VOLTIS 8.0");
+    EXPECT_EQ(logged[RAVARODI::uzivatel], oApp.cUzivatel.trimmed()) << "without the blank of a system user";
 
     // What was stored, not only what the program holds.
     ASSERT_OK(oApp.oFConfig.dejkonfig());

@@ -18,21 +18,26 @@ constexpr int kMostErrors = 99'999;
 
 OperationLogRow::OperationLogRow(const QString& akce, int pocet) : id_(nove_id(kTable))
 {
-    write(akce, pocet, Clock::now());
+    write(akce, pocet, Clock::now(), oApp.cUzivatel);
 }
 
 OperationLogRow::OperationLogRow(const QString& akce, const DateTime& at) : id_(nove_id(kTable))
 {
-    write(akce, 0, at);
+    write(akce, 0, at, oApp.cUzivatel);
 }
 
-void OperationLogRow::write(const QString& akce, int pocet, const DateTime& at)
+OperationLogRow::OperationLogRow(const QString& akce, int pocet, const QString& uzivatel) : id_(nove_id(kTable))
+{
+    write(akce, pocet, Clock::now(), uzivatel);
+}
+
+void OperationLogRow::write(const QString& akce, int pocet, const DateTime& at, const QString& uzivatel)
 {
     Cursor log = practiceDatabase().cursor(kTable);
     log.append(log.blank()
                    .set("id", id_)
                    .set("akce", akce)
-                   .set("uzivatel", oApp.cUzivatel)
+                   .set("uzivatel", uzivatel)
                    .set("datum", at.date())
                    .set("cas", at)
                    .set("pocet", std::min(pocet, kMostErrors)));
@@ -57,19 +62,29 @@ void OperationLogRow::setErrorCount(int count)
     practiceDatabase().update(read().set("pocet", std::min(count, kMostErrors)));
 }
 
-void nova_ravarodi(const QString& akce, int pocet)
+namespace {
+
+void logQuietly(const QString& akce, int pocet, const QString& uzivatel)
 {
     try {
-        OperationLogRow(akce, pocet);
+        OperationLogRow(akce, pocet, uzivatel);
     } catch (const Failure& failure) {
         zurnal::logger("RAVARODI: " + failure.error().text);
     }
 }
 
+} // namespace
+
+void nova_ravarodi(const QString& akce, int pocet)
+{
+    logQuietly(akce, pocet, oApp.cUzivatel.trimmed());
+}
+
 void zapisakci(const QString& akce)
 {
+    // The monitoring of personal data keeps the login name as it is.
     if (aplconfig.lZibGdprMoniUsr())
-        nova_ravarodi(akce);
+        logQuietly(akce, 0, oApp.cUzivatel);
 }
 
 } // namespace zepir

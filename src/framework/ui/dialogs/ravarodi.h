@@ -18,6 +18,8 @@ public:
     explicit OperationLogRow(const QString& akce, int pocet = 0);
     /// A row of an action that began at `at`, written later with the action's results.
     OperationLogRow(const QString& akce, const DateTime& at);
+    /// Starts a row here and now for the user named.
+    OperationLogRow(const QString& akce, int pocet, const QString& uzivatel);
 
     void addLine(const QString& line);
     void setErrorCount(int count);
@@ -27,12 +29,13 @@ public:
     Record read() const;
 
 private:
-    void write(const QString& akce, int pocet, const DateTime& at);
+    void write(const QString& akce, int pocet, const DateTime& at, const QString& uzivatel);
 
     int id_;
 };
 
-/// Logs an operation. A log that cannot be written must not stop the work, so a failure is only traced.
+/// Logs an operation under the user's name without the blank that begins a system user's. A log that cannot be written
+/// must not stop the work, so a failure is only traced.
 void nova_ravarodi(const QString& akce, int pocet = 0);
 /// Logs a print or an export, but only while the users' work with personal data is monitored.
 void zapisakci(const QString& akce);

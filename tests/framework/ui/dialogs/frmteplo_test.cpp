@@ -109,13 +109,15 @@ TEST_F(Progress, BarsShowFortyCellsAndAreDrawnOnlyNowAndThen)
     });
 }
 
-TEST_F(Progress, TheLogDrawsItsIdsFromTheIdService)
+TEST_F(Progress, TheLogDrawsItsIdsFromTheIdServiceAndNamesTheUserWithoutBlanks)
 {
     const int taken = nove_id("RAVARODI");
+    ASSERT_TRUE(oApp.cUzivatel.startsWith(' '));
     nova_ravarodi("Aktualizace číselníků");
     const auto row = *station.db().rows<RAVARODI>().first();
     EXPECT_EQ(row[RAVARODI::id], taken + 1);
     EXPECT_EQ(row[RAVARODI::cas], Clock::now());
+    EXPECT_EQ(row[RAVARODI::uzivatel], oApp.cUzivatel.trimmed());
 
     ASSERT_OK(oApp.oUniq->nastav_id("RAVARODI", taken));
     EXPECT_NO_THROW(nova_ravarodi("Kolize"));
