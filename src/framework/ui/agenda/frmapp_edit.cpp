@@ -6,9 +6,9 @@
 #include "framework/ui/agenda/diagnostics.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "framework/ui/dialogs/frmpopup.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "platform/widgets/notice.h"
 
-#include <QAbstractItemView>
 #include <QScopedValueRollback>
 
 namespace zepir {
@@ -258,7 +258,8 @@ Answer frmapp::chcesulozit()
     if (!validace())
         return Answer::Cancel;
 
-    const bool enteringLines = edit_.lpridanoh && qobject_cast<QAbstractItemView*>(focusWidget());
+    // The focus may be in the editor of a cell, inside the grid.
+    const bool enteringLines = edit_.lpridanoh && zibgrd::of(focusWidget());
     const bool unasked = std::exchange(lnemsgchcesulozit, false) || enteringLines;
     const Answer answer = unasked ? Answer::Yes : msg::anonecanc("Chcete uložit změny?", Answer::Yes, windowTitle());
     if (answer == Answer::No)

@@ -41,10 +41,12 @@ public:
     void vymazpod() override { vykony.rows().remove(); }
     void vymaz_mm(const Record&) override { ++erasedFiles; }
 
+    using frmhlav::actions;
     using frmhlav::apldatum_warn;
     using frmhlav::filter;
     using frmhlav::FocusCall;
     using frmhlav::konk_alias;
+    using frmhlav::lnemsgchcesulozit;
     using frmhlav::lZibSetFocus;
     using frmhlav::set_focus;
     using frmhlav::Zibcopyrec;

@@ -465,5 +465,56 @@ TEST_F(Agenda, ATemplateLinksTheLinesByItsLastFkIdEntry)
     EXPECT_EQ(rows.allRows().matching("id_hlava", main.get<int>("id")).toList().size(), 1);
 }
 
+TEST_F(Agenda, TheSaveQuestionIsSkippedOnlyOnceWhenTheFormSaysAndWhileLinesOfANewRecordAreEntered)
+{
+    Accounts& form = open();
+    const auto ask = [&] {
+        Answer answer = Answer::Cancel;
+        ui.start([&] { answer = form.chcesulozit(); });
+        return answer;
+    };
+    press("zmena");
+    ui.type("Jméno", "Nováková");
+    form.lnemsgchcesulozit = true;
+    EXPECT_EQ(ask(), Answer::Yes);
+    EXPECT_EQ(storedNames().first(), "Nováková");
+    EXPECT_FALSE(form.lnemsgchcesulozit);
+
+    press("zmena");
+    ui.type("Jméno", "Horák");
+    ui.start([&] { form.chcesulozit(); });
+    ui.answer("Chcete uložit změny?", "Ne");
+    EXPECT_EQ(storedNames().first(), "Nováková");
+    EXPECT_FALSE(form.luloz());
+
+    press("pridejh");
+    ui.type("Jméno", "Dvořák");
+    ui.page("Výkony");
+    control(Qt::Key_Insert);
+    ui.keys("09543");
+    EXPECT_EQ(ask(), Answer::Yes);
+    EXPECT_FALSE(form.luloz());
+    EXPECT_EQ(storedNames().last(), "Dvořák");
+    EXPECT_TRUE(station.db().matching(UCTYVYK::vkod, "09543").exists());
+}
+
+TEST_F(Agenda, WithoutTheRightHandKeysAndWithoutRecordsToWorkOnTheActionsStayOff)
+{
+    Accounts& form = open();
+    uziconfig.lZibHotKeyR.set(false);
+    control(Qt::Key_Insert);
+    control(Qt::Key_Delete);
+    control(Qt::Key_Return);
+    EXPECT_FALSE(form.luloz());
+    EXPECT_EQ(storedNames().size(), 3);
+    uziconfig.lZibHotKeyR.set(true);
+
+    form.actions.lpzmena = false;
+    for (const char* button : {"zmena", "vymazh", "filtr", "hledej"})
+        EXPECT_FALSE(form.buttonState(button).enabled) << button;
+    EXPECT_TRUE(form.buttonState("pridejh").isAvailable());
+    EXPECT_TRUE(form.buttonState("suma").isAvailable());
+}
+
 } // namespace
 } // namespace zepir
