@@ -136,6 +136,10 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
                                                       {uctlschvaleno, "UCTLSCHVALENO"},
                                                       {levidanzal, "LEVIDANZAL"},
                                                       {uctlprimeuctovani, "UCTLPRIMEUCTOVANI"},
+                                                      {uctlpuvzaplaceno, "UCTLPUVZAPLACENO"},
+                                                      {cisdokl_pohlzav, "CISDOKL_POHLZAV"},
+                                                      {lautouct2c, "LAUTOUCT2C"},
+                                                      {lautouct2rc, "LAUTOUCT2RC"},
                                                       {lzibdanevid, "LZIBDANEVID"}};
         for (const auto& [set, name] : flags) {
             if (set)
@@ -143,8 +147,17 @@ void zibuct::zurnaluj(const QString& keyword, const QString& text) const
         }
         if (pnvymazatiduct2 != 0)
             zurnal::logger("PNVYMAZATIDUCT2 = " + QString::number(pnvymazatiduct2));
-        if (!lcinitialselectedalias.isEmpty())
-            zurnal::logger("LCINITIALSELECTEDALIAS = " + lcinitialselectedalias);
+        if (!uctnkcscelkemr.isZero())
+            zurnal::logger("UCTNKCSCELKEMR = " + uctnkcscelkemr.toString());
+        // The pairing of the last paid line, the series' column and the VAT columns outlive a reset too.
+        const std::pair<const QString*, const char*> texts[] = {
+            {&uctcvariabildokl, "UCTCVARIABILDOKL"}, {&uctcpoznamkar, "UCTCPOZNAMKAR"},
+            {&cisdokl_sloupec, "CISDOKL_SLOUPEC"},   {&cZibSloupecDphP, "CZIBSLOUPECDPHP"},
+            {&cZibSloupecDphV, "CZIBSLOUPECDPHV"},   {&lcinitialselectedalias, "LCINITIALSELECTEDALIAS"}};
+        for (const auto& [value, name] : texts) {
+            if (!value->isEmpty())
+                zurnal::logger(QString(name) + " = " + *value);
+        }
     }
 }
 

@@ -94,7 +94,7 @@ void preparePrintPublics()
 
 dlg_danzal::dlg_danzal()
     : dlgwiz("dlg_danzal", "Zadání tisku zálohy"),
-      cBanUcty(Cursor::temporary(oApp.database->rows<BANUCTY>().orderedBy(BANUCTY::tags::banucet)))
+      cBanUcty(Cursor::temporary(oApp.database->rows<BANUCTY>().orderedBy(BANUCTY::tags::uct)))
 {
     // Those that the caller does not create.
     createMissing("PocPriloh", Decimal(0));

@@ -673,5 +673,30 @@ TEST_F(PostingAmounts, ATesterFindsTheRequestAndTheLinesInThePostingLog)
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
+TEST_F(PostingAmounts, TheLogOfAResetNamesWhatItLeftSetAndNothingThatItCleared)
+{
+    oApp.sys_pltf_betauser = true;
+    zibfrm form("posting", "Zaúčtování");
+    zibuct engine(form, *oApp.database, {});
+    invoiceOfMay(engine);
+    // What a payment of the tax records leaves behind, beside the request.
+    engine.cisdokl_pohlzav = true;
+    engine.cisdokl_sloupec = "P01";
+    engine.uctcvariabildokl = "250900";
+    engine.uctcpoznamkar = "Úhrada";
+    engine.uctnkcscelkemr = "1210.5"_d;
+    engine.uctlpuvzaplaceno = true;
+    engine.reset();
+    const QString log =
+        decode(*readFile(oApp.cfUsrAplDir + "/" + oApp.oMojeAplikace->cNazevProduktu.trimmed().toLower() + ".log"));
+    const QString listed = log.mid(log.lastIndexOf("=====( ZIBUCT: seznam neresetnutych vlastnosti )====="));
+    for (const char* line : {"UCTLAUTOUCT = TRUE", "LZAUCTUJ = TRUE", "LUCTOVAT = TRUE", "UCTLODPH = TRUE",
+                             "CISDOKL_POHLZAV = TRUE", "UCTLPUVZAPLACENO = TRUE", "CISDOKL_SLOUPEC = P01",
+                             "UCTCVARIABILDOKL = 250900", "UCTCPOZNAMKAR = Úhrada", "UCTNKCSCELKEMR = 1210.5"})
+        EXPECT_TRUE(listed.contains(line)) << line;
+    for (const char* cleared : {"UCTCALIAS", "UCTCDRUH", "UCTCDOKLAD", "UCTLOZAKL", "UCTDDATUM"})
+        EXPECT_FALSE(listed.contains(cleared)) << cleared;
+}
+
 } // namespace
 } // namespace zepir::sibling

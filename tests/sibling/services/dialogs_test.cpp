@@ -10,6 +10,7 @@
 #include "sibling/services/text_panels.h"
 #include "sibling/services/utility.h"
 #include "support/sibling/seeded_host.h"
+#include "tables/banucty.h"
 #include "tables/cistexty.h"
 #include "tables/zak1.h"
 
@@ -153,6 +154,26 @@ TEST_F(ServiceDialogs, TheInvoicePrintSettingsFollowTheInvoiceType)
     ui.press("cmdZrus");
     ui.press("cmdZrus");
     EXPECT_EQ(publicFlag("lZibHlava"), before);
+}
+
+TEST_F(ServiceDialogs, TheInvoicePrintSettingsListTheBankAccountsByTheirLedgerAccount)
+{
+    // A code that sorts first, on a ledger account that sorts after the seeded one's.
+    oApp.database->append(RecordOf<BANUCTY>()
+                              .set(BANUCTY::id, nove_id("BANUCTY"))
+                              .set(BANUCTY::banucet, "A0")
+                              .set(BANUCTY::nazev, "Termínovaný účet")
+                              .set(BANUCTY::uct, "221100")
+                              .set(BANUCTY::mena, "CZK"));
+    preparePrintPublics();
+    dlg_danzal dialog;
+    ui.show(dialog);
+    QStringList accounts = ui.items("txtBankUct");
+    accounts.removeAll(QString());
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_TRUE(accounts[0].startsWith("221000")) << accounts[0];
+    EXPECT_TRUE(accounts[1].startsWith("221100")) << accounts[1];
+    ui.press("cmdZrus");
 }
 
 /// Posts by noting the order in hand; the order "D" fails.
