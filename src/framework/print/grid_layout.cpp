@@ -29,6 +29,7 @@ constexpr int kColumnGap = 5;
 constexpr int kMaskRoom = 19;
 constexpr double kHeaderRow = 0.5 * kPixelsPerInch;
 constexpr double kSmallSize = 8;
+constexpr double kTitleSize = 18;
 
 bool isNumeric(QChar type)
 {
@@ -130,6 +131,13 @@ FieldDef dataField(int number, QChar type, int places)
     }
 }
 
+/// The page shows the form's caption as it was loaded, before a record or an agenda was added to it.
+QString titleOf(zibgrd& grid)
+{
+    const auto* loaded = dynamic_cast<const zibform*>(&grid.form());
+    return loaded && !loaded->lcCaptionOrig.isEmpty() ? loaded->lcCaptionOrig : grid.form().windowTitle();
+}
+
 } // namespace
 
 double get_text_width(const QString& text, const QString& fontName, double fontSize, int style)
@@ -205,17 +213,19 @@ GridLayout reportmake_ng(zibgrd& grid, const GridPage& page)
     const double pageNumber = widthOr(0, "Strana č. 99 999", small, 0);
     const double date = widthOr(0, "99/99/9999", small, 0);
     const double below = kHeaderRow + height;
-    QStringList text{"@Nazev {_title}",
-                     "page " + paperName(page) + " margin=" + QString::number(page.leftMargin * 10, 'f', 1) +
-                         ",10,0,10",
-                     "band pageheader",
-                     QString("text 0,0 %1 {cNadpis} size=18 bold").arg(mm(std::max(right - pageNumber, right / 2))),
-                     QString("text %1,0 %2 \"Strana č. {_pageno|0}\" size=%3 right")
-                         .arg(mm(right - pageNumber), mm(pageNumber))
-                         .arg(small),
-                     QString("text %1,%2 %3 {dTisk} size=%4 right")
-                         .arg(mm(right - date), mm(0.206 * kPixelsPerInch), mm(date))
-                         .arg(small)};
+    // Columns narrower than the title would cut it: the page number and the date then stand after it, on the page.
+    const double top = std::clamp(widthOr(0, titleOf(grid), kTitleSize, 1) + pageNumber, right, std::max(right, room));
+    QStringList text{
+        "@Nazev {_title}",
+        "page " + paperName(page) + " margin=" + QString::number(page.leftMargin * 10, 'f', 1) + ",10,0,10",
+        "band pageheader",
+        QString("text 0,0 %1 {cNadpis} size=%2 bold").arg(mm(std::max(top - pageNumber, top / 2))).arg(kTitleSize),
+        QString("text %1,0 %2 \"Strana č. {_pageno|0}\" size=%3 right")
+            .arg(mm(top - pageNumber), mm(pageNumber))
+            .arg(small),
+        QString("text %1,%2 %3 {dTisk} size=%4 right")
+            .arg(mm(top - date), mm(0.206 * kPixelsPerInch), mm(date))
+            .arg(small)};
     text << header;
     text << QString("line 0,%1 %2x0 pen=#000080").arg(mm(below), mm(right));
     text << "band detail";
@@ -249,11 +259,8 @@ void reportstandard(ReportDefinition& definition, zibgrd& grid)
         request.values["H" + QString::number(number)] = column.caption().isEmpty() ? "." : column.caption();
     }
     request.values["dTisk"] = Clock::today();
-    // The page shows the form's caption as it was loaded, before a record or an agenda was added to it; the report's
-    // own title names the print.
-    const auto* loaded = dynamic_cast<const zibform*>(&grid.form());
-    request.values["cNadpis"] =
-        loaded && !loaded->lcCaptionOrig.isEmpty() ? loaded->lcCaptionOrig : grid.form().windowTitle();
+    // The report's own title names the print.
+    request.values["cNadpis"] = titleOf(grid);
     // Each column is evaluated on each row, as the grid shows it.
     Cursor data = Cursor::temporary(table);
     data.setAlias(definition.cAlias.isEmpty() ? grid.cursor().alias() : definition.cAlias);

@@ -111,6 +111,8 @@ void Control::addPicker(Action pick, const QString& tip, const QString& name)
     picker_->widget()->setFixedWidth(28);
     picker_->widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     static_cast<QHBoxLayout*>(cell_->layout())->insertWidget(1, picker_->cell_);
+    // A picker given to a field after the rest of the window is built would otherwise come last on the Tab key.
+    QWidget::setTabOrder(widget_, picker_->widget());
 }
 
 void Control::addUnit(const QString& text)

@@ -87,9 +87,12 @@ dlg_cenikvyk::dlg_cenikvyk(const Record& entry) : dlgwiz("dlg_cenikvyk", "Výbě
     // Unlike the usual option group, only the first two options confirm the dialog.
     choice.radio("", nTypVar, variants).named("opgVarianta").besideFields().confirmsWith(cmdOk, 2);
     Panel& prices = choice.column();
-    const auto show = [&prices](int number, Decimal material, Decimal price) {
+    // Wide enough for the largest price with its material, which is what the choice hangs on.
+    const int widest = int(materialAndPrice(Decimal(99'999), Decimal(99'999)).size());
+    const auto show = [&prices, widest](int number, Decimal material, Decimal price) {
         prices.display("", Binding::holding(materialAndPrice(material, price)))
             .named("lblCena" + QString::number(number))
+            .chars(widest)
             .displayOnly();
     };
     show(1, entry[CENIKVYK::pma1], entry[CENIKVYK::mfc]);

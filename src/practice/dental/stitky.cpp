@@ -192,17 +192,22 @@ void frmStitky::addProcedurePage()
     zibgrd& grid = addLineGrid(page, vykony_, "grdVykony");
     grid.column("Č.dokladu", LABVYK::hciv).chars(8);
     grid.column("Kód", LABVYK::vkod);
-    grid.computed("Výkon", [this](const Record& line) -> Value {
-        const auto procedure = Tariff(stitky_.database()).procedure(line.get<QString>("vkod"), stitky_[LABUCTY::hpoj]);
-        return procedure ? (*procedure)[VYKONY::naz].trimmed() : QString();
-    });
+    grid.computed("Výkon",
+                  [this](const Record& line) -> Value {
+                      const auto procedure =
+                          Tariff(stitky_.database()).procedure(line.get<QString>("vkod"), stitky_[LABUCTY::hpoj]);
+                      return procedure ? (*procedure)[VYKONY::naz].trimmed() : QString();
+                  })
+        .chars(30); // the widest, which takes the room that is left
     grid.column("Počet", LABVYK::vpoc);
     grid.column("Body", LABVYK::vbod);
     grid.column("Materiál", LABVYK::pma);
-    grid.column("Varianta", LABVYK::varianta).shows([this](const Record& line) -> Value {
-        return variantName(stitky_.database().find(CENIKVYK::kodvyk, line.get<QString>("vkod")),
-                           line.get<QString>("varianta"));
-    });
+    grid.column("Varianta", LABVYK::varianta)
+        .shows([this](const Record& line) -> Value {
+            return variantName(stitky_.database().find(CENIKVYK::kodvyk, line.get<QString>("vkod")),
+                               line.get<QString>("varianta"));
+        })
+        .chars(24); // the name, not the one-letter code that is stored
     grid.column("Cena", LABVYK::mfc);
     grid.column("Lok.", LABVYK::lokalita);
     zibvyber.add_table("LABVYK", colvyber::TableKind::SUBTABLE, &grid);

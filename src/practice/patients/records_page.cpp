@@ -35,7 +35,7 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     list.column(CHOROB::datum).unsorted();
     list.computed("Záznam", [](const Record& entry) { return entry[CHOROB::text].left(kPreviewLength).simplified(); })
         .chars(24);
-    list.column(CHOROB::lekar).chars(12);
+    list.column(CHOROB::lekar).chars(18);
 
     Panel& entry = sides.column();
     entry.readOnlyIf([this] { return !card_.luloz() || !mayChange(); });

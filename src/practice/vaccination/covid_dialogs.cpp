@@ -28,6 +28,15 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+/// A name box that shows the longest name of its list whole.
+int widthOfNames(const CodeNames& list)
+{
+    qsizetype longest = 0;
+    for (const auto& [code, name] : list)
+        longest = std::max(longest, name.size());
+    return int(longest);
+}
+
 /// What `vysvit` does to a name box: the code's name where the list holds the code, else what it showed.
 void showNameOf(const CodeNames& list, const QString& code, QString& shown)
 {
@@ -155,7 +164,7 @@ dlg_vakcin::dlg_vakcin() : dlgwiz("dlg_vakcin", kVaccinationTitle), ldOd(working
         .hint("Typ očkování.")
         .opensWhenEmpty()
         .onChange([this] { vysvit(); });
-    type.display("", shownName_).named("txtTypNaz").hint("Typ očkování.");
+    type.display("", shownName_).named("txtTypNaz").hint("Typ očkování.").chars(widthOfNames(kTypes));
     Panel& indications = form.column();
     for (const auto& [indication, name] :
          {std::pair{&lcIndi1, "txtIndi1"}, {&lcIndi2, "txtIndi2"}, {&lcIndi3, "txtIndi3"}})
@@ -213,7 +222,7 @@ dlg_vakcdav::dlg_vakcdav()
         line.combo("", code, choicesOf(list)).named(codeName).hint(tip).lzeprazdne().opensWhenEmpty().onChange([this] {
             vysvit();
         });
-        line.display("", name).named(nameName).hint(tip);
+        line.display("", name).named(nameName).hint(tip).chars(widthOfNames(covidVaccines(false)));
     };
     coded("Očkovací látka:", lcOckLatka, vaccineName_, covidVaccines(false), "txtOckLatka", "txtOckNazev",
           "Očkovací látka.");
@@ -288,8 +297,8 @@ dlg_vakcdetail::dlg_vakcdetail()
     const auto coded = [&](const QString& caption, QString& code, QString& name, const QString& codeName,
                            const QString& nameName, const QString& tip) {
         Panel& line = form.row(caption);
-        line.display("", code).named(codeName).hint(tip);
-        line.display("", name).named(nameName).hint(tip);
+        line.display("", code).named(codeName).hint(tip).chars(5);
+        line.display("", name).named(nameName).hint(tip).chars(widthOfNames(covidVaccines(true)));
     };
     coded("Očkovací látka:", lcOckLatka, vaccineName_, "txtOckLatka", "txtOckNazev", "Očkovací látka.");
     coded("Aplikační cesta:", lcCesta, routeName_, "txtCesta", "txtCesNaz", "Aplikační cesta.");

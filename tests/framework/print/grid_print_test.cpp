@@ -98,6 +98,7 @@ TEST_F(GridPrint, ANewReportPrintsTheShownColumnsThatFit)
     const QString narrow = print();
     EXPECT_THAT(narrow, HasText("U1"));
     EXPECT_FALSE(narrow.contains("Pacient") || narrow.contains("Poznámka"));
+    EXPECT_THAT(narrow, HasText("Účty pacientů")) << "the title whole above a narrow column";
     ui.press("Konec");
     printFromMenu(form);
     ui.press("na šířku");

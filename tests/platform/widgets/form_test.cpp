@@ -556,6 +556,35 @@ TEST(DropDown, AListIsAskedAgainOnlyWhenTheBoxCanBeOpenedOrLacksItsValue)
     EXPECT_EQ(box.count(), 4);
 }
 
+/// A picker given to a field once the fields after it stand, as a document gives its pickers.
+class LatePicker : public Form {
+public:
+    LatePicker() : Form("late")
+    {
+        zibtxt& partner = body().field("Partner", name);
+        body().field("Text", text);
+        partner.picker([this] { ++picks; }, "Výběr z adresáře firem");
+    }
+
+    QString name, text;
+    int picks = 0;
+};
+
+TEST(Picker, GivenLateStandsRightAfterItsFieldOnTheTabKey)
+{
+    Driver ui;
+    LatePicker& form = ui.open<LatePicker>();
+    ui.press("Partner");
+    ui.key(Qt::Key_Tab);
+    ASSERT_TRUE(ui.hasFocus("partner_pick"));
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(form.picks, 1);
+    ui.press("Partner");
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    EXPECT_TRUE(ui.hasFocus("Text"));
+}
+
 class Logo : public Form {
 public:
     Logo() : Form("logo") { body().picture("Logo", file, {300, 200}); }

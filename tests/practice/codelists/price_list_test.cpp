@@ -3,6 +3,7 @@
 #include "lists_fixture.h"
 #include "platform/office/sheet_writer.h"
 #include "practice/codelists/price_dialogs.h"
+#include "support/driver/inspection.h"
 #include "tables/cenikvyk.h"
 
 #include <QFile>
@@ -185,6 +186,7 @@ TEST_F(PriceList, VariantDialogOffersThePricesOfTheEntry)
     EXPECT_EQ(ui.text("lblCena1"), "0,00 Kč (z toho materiál 100,40 Kč)");
     EXPECT_EQ(ui.text("lblCena2"), "250,50 Kč");
     EXPECT_EQ(ui.text("lblCena3"), "12 345,50 Kč (z toho materiál 1 234,50 Kč)");
+    EXPECT_TRUE(showsWhole(ui.widget("lblCena3")));
     ui.choose("opgVarianta", "4 - Převzít");
     ui.key(Qt::Key_Return);
     EXPECT_FALSE(ui.hasReturned()) << "only the first two options confirm";

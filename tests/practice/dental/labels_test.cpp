@@ -12,6 +12,7 @@
 #include "practice/payments/payment_writer.h"
 #include "support/base/accidents.h"
 #include "support/driver/driver.h"
+#include "support/driver/inspection.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
 #include "support/surgery/surgery.h"
@@ -437,6 +438,7 @@ TEST_F(Labels, CostingNamesAPriceBelowTheInsurersAndListsTheLinesWithTheirNamesA
     for (int column = 0; column < view->model()->columnCount(); ++column)
         shown << view->model()->index(0, column).data().toString().trimmed();
     EXPECT_THAT(shown, testing::IsSupersetOf({QString("Korunka"), QString("Přímé zadání ceny")}));
+    EXPECT_TRUE(showsWhole(*view, int(shown.indexOf("Přímé zadání ceny"))));
 
     ui.page("Doklad");
     ui.press("cmdKalkulace");

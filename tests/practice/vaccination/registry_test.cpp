@@ -12,6 +12,7 @@
 #include "practice/vaccination/registry_dialogs.h"
 #include "practice/vaccination/rules.h"
 #include "support/driver/driver.h"
+#include "support/driver/inspection.h"
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
@@ -161,13 +162,18 @@ TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
     dlg_vakcin vaccination;
     ui.start([&] { vaccination.run(); });
     EXPECT_EQ(ui.text("txtTypNaz"), "SARS-CoV-2 (ICD 11 XN109, SNOMED CT 840533007)");
+    EXPECT_TRUE(showsWhole(ui.widget("txtTypNaz")));
     ui.press("OK");
     ui.answer("Pro vakcinaci na COVID-19 je povinné uvést alespoň jednu indikaci.");
     ui.picture("dlg_vakcin");
     ui.press("Storno");
 
     dlg_vakcdav dose;
+    dose.lcOckLatka = "CO19";
     ui.start([&] { dose.run(); });
+    EXPECT_EQ(ui.text("txtOckNazev"), "Spikevax bivalent Original/Omicron BA.4-5 (Moderna Biotech Spain, S.L.)");
+    EXPECT_TRUE(showsWhole(ui.widget("txtOckNazev")));
+    ui.choose("txtOckLatka", "CO01");
     EXPECT_EQ(ui.text("txtOckNazev") + "|" + ui.text("txtCesNaz") + "|" + ui.text("txtMisNaz"),
               "Comirnaty (BioNTech Manufacturing GmbH)|i.m.|Nedominantní paže");
     EXPECT_EQ(dose.ldDatExp, today.addDays(182));
@@ -181,6 +187,7 @@ TEST_F(Registry, TheCovidDialogsRefuseWhatIsMissingAndKeepWhatTheyWereGiven)
     detail.lcOckLatka = "CO02";
     ui.start([&] { detail.run(); });
     EXPECT_EQ(ui.text("txtOckNazev"), "COVID-19 Vaccine Moderna (Moderna Biotech Spain, S.L.)");
+    EXPECT_TRUE(showsWhole(ui.widget("txtOckNazev")));
     ui.press("OK");
 
     dlg_vakcstav state;

@@ -105,6 +105,38 @@ QWidget& frontFormOf(QWidget& window)
     return frame && frame->isVisible() && frame->widget() ? *frame->widget() : window;
 }
 
+bool showsWhole(const QWidget& widget, int only)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&widget)) {
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+        const QMargins margins = box->textMargins();
+        // The toolkit keeps two pixels free on either side of the text.
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() -
+                         margins.left() - margins.right() - 4;
+        return box->fontMetrics().horizontalAdvance(box->displayText()) <= room;
+    }
+    const auto* list = qobject_cast<const QAbstractItemView*>(&widget);
+    if (!list)
+        list = widget.findChild<QAbstractItemView*>();
+    if (!list || !list->model())
+        return true;
+    const QAbstractItemModel& model = *list->model();
+    for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+        for (int column = 0; column < model.columnCount(list->rootIndex()); ++column) {
+            if (only >= 0 && column != only)
+                continue;
+            const QModelIndex cell = model.index(row, column, list->rootIndex());
+            const QRect place = list->visualRect(cell);
+            if (!place.isEmpty() && list->viewport()->rect().intersects(place) &&
+                list->sizeHintForIndex(cell).width() > place.width())
+                return false;
+        }
+    }
+    return true;
+}
+
 bool isMessageBox(const QWidget& window)
 {
     return window.inherits("QMessageBox");

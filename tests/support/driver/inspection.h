@@ -20,6 +20,8 @@ QList<QWidget*> findControls(const QWidget& root, const QString& name);
 
 /// The form in front inside a main window, or else the window itself.
 QWidget& frontFormOf(QWidget& window);
+/// Whether a box shows all its text, or a list the whole text of every cell that lies in its view, or of its column.
+bool showsWhole(const QWidget& widget, int column = -1);
 bool isMessageBox(const QWidget& window);
 
 /// Saves the window under a title bar as "<name>.png" in the folder $ZEPIR_SHOTS, if that is set.

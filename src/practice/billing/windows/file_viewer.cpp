@@ -41,8 +41,9 @@ public:
         zibgrd& lines = addGrid(both, lines_, "grdVety").onMove([this] { showFields(); });
         lines.rowTextColour([](const Record& line) { return line[VETY::vadna] ? QColor(Qt::red) : QColor(); });
         lines.column(VETY::radek).chars(6);
-        lines.column(VETY::veta).chars(24);
-        lines.column(VETY::obsah).chars(48);
+        // The longest kind of sentence, "Přihlášky registrovaných pojištěnců", is read whole.
+        lines.column(VETY::veta).chars(30);
+        lines.column(VETY::obsah).chars(42);
         zibgrd& fields = addGrid(both, fields_, "grdUdaje");
         fields.setMaximumWidth(fontMetrics().averageCharWidth() * 52);
         fields.column(UDAJE::udaj).chars(20);

@@ -3,6 +3,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "practice/billing/windows/windows_test.h"
+#include "support/driver/inspection.h"
 #include "support/os/desktop.h"
 #include "tables/davky.h"
 #include "tables/davkyr.h"
@@ -59,6 +60,7 @@ TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
     EXPECT_THAT(print(), HasText("2 98 2 200 35,50"));
     ui.press("cmdKdavka");
     ui.choose("grdVety", "Ambulantní účet");
+    EXPECT_TRUE(showsWhole(ui.widget("grdVety"), 1)) << "the kinds of sentence";
     EXPECT_TRUE(ui.text("txtVeta").startsWith("A0000002"));
     ui.picture("Cti_kd-account");
     ui.press("Zavřít");
