@@ -1,6 +1,5 @@
 #include "framework/context/msg.h"
 #include "framework/context/uniq.h"
-#include "framework/sys/text.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/zibuct.h"
@@ -178,8 +177,8 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
         if (account(md).isEmpty() || account(d).isEmpty())
             mark(status, position);
     };
-    // The rate as every posting text writes it: "DPH 21.0%".
-    const auto rate = [](const Decimal& value) { return dph2str(value).trimmed() + "%"; };
+    // The older path names the rate as a whole number: "DPH 21%".
+    const auto rate = [](const Decimal& value) { return QString::number(value.rounded(0).toInt()) + "%"; };
     if (values.logical(lUctZaklad))
         line(CISDOKL::md, CISDOKL::d, values.amount(nKcs), "základ", 6);
     const Decimal basic = values.amount(nDan22), reduced = values.amount(nDan5);

@@ -359,7 +359,6 @@ void SplitDialog::showRates()
     if (layout.style == SplitStyle::Document) {
         reduced = twoPlaces(fconfig.nZibSazDph1());
         basic = twoPlaces(fconfig.nZibSazDph2());
-        model_.vatRates = {{Amount::Zaklad5, fconfig.nZibSazDph1()}, {Amount::Zaklad22, fconfig.nZibSazDph2()}};
     } else if (layout.style == SplitStyle::CashDesk) {
         const appkody oAppkody;
         oAppkody.vysvit_dph3(*this, dDatumDPH);

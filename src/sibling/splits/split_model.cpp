@@ -325,7 +325,7 @@ void SplitModel::vypradek(int k, Amount changed)
         share();
         break;
     case SplitStyle::Document: {
-        taxOfBase(line, changed);
+        // The row's VAT is typed as the document has it, never derived from its base.
         Decimal sum;
         for (Amount amount : kVat)
             sum += line.amount(amount);
@@ -392,18 +392,6 @@ std::optional<int> SplitModel::novyradek(int k)
         return target;
     }
     return std::nullopt;
-}
-
-std::optional<Amount> SplitModel::taxOfBase(SplitLine& line, Amount base) const
-{
-    static const std::map<Amount, Amount> taxes = {
-        {Amount::Zaklad5, Amount::Dan5}, {Amount::Zaklad3, Amount::Dan3}, {Amount::Zaklad22, Amount::Dan22}};
-    const auto tax = taxes.find(base);
-    const auto rate = vatRates.find(base);
-    if (tax == taxes.end() || rate == vatRates.end())
-        return std::nullopt;
-    line.amount(tax->second) = (line.amount(base) * rate->second / Decimal(100)).rounded(2);
-    return tax->second;
 }
 
 QString SplitModel::excess() const

@@ -189,9 +189,6 @@ public:
     std::optional<int> novyradek(int k);
     /// What OK refuses, a warning for each fault in row order; empty when OK passes.
     QStringList okWarnings() const;
-    /// The rates in per cent of the bases that bear VAT (`Zaklad5`, `Zaklad3`, `Zaklad22`): in a document's split a
-    /// row's base typed at one of them gives the row its VAT.
-    std::map<Amount, Decimal> vatRates;
     /// Why the rows cannot share the source line out, since together they take more than it holds (bases against its
     /// bases, VAT against its VAT, or amounts against its amount); empty when they can.
     QString excess() const;
@@ -205,8 +202,6 @@ public:
 
 private:
     QString rowSuffix(int k) const;
-    /// A base that bears VAT gives the row its VAT at the base's rate; that VAT's amount, or none for another.
-    std::optional<Amount> taxOfBase(SplitLine& line, Amount base) const;
 
     const SplitLayout& layout_;
     std::vector<SplitLine> rows_;

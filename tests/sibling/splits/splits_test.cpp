@@ -478,10 +478,14 @@ TEST_F(LineSplits, DocumentSplitSumsItsVatColumns)
     EXPECT_EQ(ui.text("lbl22C"), "21 %");
     EXPECT_EQ(ui.text("Ziblbl1"), "DPH 12 %");
     ui.enter("txtNovZaklad222", "100");
-    EXPECT_EQ(ui.text("txtNovCastka2"), "121,00") << "with the VAT of its rate";
-    EXPECT_EQ(ui.text("txtNovKcs2"), "121,00") << "whatever the currency";
+    EXPECT_EQ(ui.text("txtNovDan222"), "0,00") << "a base brings no VAT: the user types it";
+    EXPECT_EQ(ui.text("txtNovCastka2"), "100,00");
+    ui.enter("txtNovDan222", "20,99");
+    EXPECT_EQ(ui.text("txtNovCastka2"), "120,99") << "the VAT as typed";
+    EXPECT_EQ(ui.text("txtNovKcs2"), "120,99") << "whatever the currency";
     EXPECT_EQ(ui.text("txtZustZaklad22"), "900,00");
-    EXPECT_EQ(ui.text("txtZustCastka"), "1089,00");
+    EXPECT_EQ(ui.text("txtZustDan22"), "189,01");
+    EXPECT_EQ(ui.text("txtZustCastka"), "1089,01");
     ui.press("OK");
     EXPECT_TRUE(dialog.lRetVal);
 }
