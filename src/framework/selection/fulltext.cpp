@@ -596,46 +596,6 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
     return part;
 }
 
-template <class Same>
-int cusfulltext::WordPlaces::placeOf(int slot, size_t hash, bool& added, Same&& same)
-{
-    if (2 * (entries_.size() + 1) > places_.size())
-        grow();
-    const size_t mask = places_.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const int place = places_[at];
-        if (place < 0) {
-            places_[at] = int(entries_.size());
-            entries_.push_back({hash, slot});
-            added = true;
-            return places_[at];
-        }
-        const Entry& entry = entries_[size_t(place)];
-        if (entry.hash == hash && entry.slot == slot && same(place)) {
-            added = false;
-            return place;
-        }
-    }
-}
-
-void cusfulltext::WordPlaces::grow()
-{
-    places_.assign(std::max<size_t>(64, 2 * places_.size()), -1);
-    const size_t mask = places_.size() - 1;
-    for (size_t place = 0; place < entries_.size(); ++place) {
-        size_t at = entries_[place].hash & mask;
-        while (places_[at] >= 0)
-            at = (at + 1) & mask;
-        places_[at] = int(place);
-    }
-}
-
-void cusfulltext::WordPlaces::clear()
-{
-    places_.clear();
-    entries_.clear();
-}
-
 cusfulltext::CutBatch cusfulltext::cut(const Batch& batch)
 {
     CutBatch result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/selection/criteria.h"
+#include "framework/selection/word_places.h"
 #include "platform/table/database.h"
 
 #include <deque>
@@ -87,26 +88,6 @@ private:
         std::vector<int> ids;
         QByteArray texts;            ///< UTF-8
         std::vector<qsizetype> ends; ///< of each value in `texts`
-    };
-    /// Words by their slot and text, as positions in a list of them: an open table that keeps each one's hash, which
-    /// the batch that met a word made once for every table that looks it up.
-    class WordPlaces {
-    public:
-        /// The position of the word of this slot and hash for which `same(position)` is true; a word not there yet
-        /// is given the next position, and `added` is true.
-        template <class Same>
-        int placeOf(int slot, size_t hash, bool& added, Same&& same);
-        void clear();
-
-    private:
-        struct Entry {
-            size_t hash;
-            int slot;
-        };
-        void grow();
-
-        std::vector<int> places_; ///< -1 where empty; as many as a power of two
-        std::vector<Entry> entries_;
     };
     /// A word of a batch, as it stands in the batch's text.
     struct CutWord {
