@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <atomic>
@@ -28,8 +29,8 @@ namespace {
 
 constexpr int kShortest = 3;
 constexpr int kWordWidth = 32;
-// The texts that a thread cuts at a time, whatever the count of values: about 2 MB.
-constexpr qsizetype kCharactersPerBatch = qsizetype(1) << 20;
+// The texts that a thread cuts at a time, whatever the count of values: about 1 MB of UTF-8.
+constexpr qsizetype kBytesPerBatch = qsizetype(1) << 20;
 // The end of the file where the next portion of occurrences writes on the last page of each of their tags.
 constexpr qint64 kLastOccurrencesKept = qint64(1) << 20;
 
@@ -530,14 +531,13 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
     // taken after the last row.
     const size_t ahead = size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
     std::deque<std::future<CutBatch>> cutting;
+    // The texts are bounded too: a practice's long memos must not fill the memory.
     Batch batch;
-    qsizetype characters = 0; // of the batch's texts: a practice's long memos must not fill the memory
     const auto send = [&] {
-        if (batch.texts.empty())
+        if (batch.ends.empty())
             return;
         cutting.push_back(std::async(std::launch::async, &cusfulltext::cut, std::move(batch)));
         batch = {};
-        characters = 0;
         for (; cutting.size() > ahead; cutting.pop_front())
             take(cutting.front().get(), part);
     };
@@ -547,15 +547,16 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
         ++part.rows;
         const int rowId = stored.get<int>(id);
         for (size_t each = 0; each < fields.size(); ++each) {
-            QString text = stored.get<QString>(fields[each]);
+            // As stored: the thread that cuts it makes its characters.
+            const QByteArrayView text = stored.textBytes(fields[each]);
             if (text.isEmpty())
                 continue;
             batch.slots.push_back(slots[each]);
             batch.ids.push_back(rowId);
-            characters += text.size();
-            batch.texts.push_back(std::move(text));
+            batch.texts.append(text);
+            batch.ends.push_back(batch.texts.size());
         }
-        if (qsizetype(batch.texts.size()) >= valuesPerBatch || characters >= kCharactersPerBatch)
+        if (qsizetype(batch.ends.size()) >= valuesPerBatch || batch.texts.size() >= kBytesPerBatch)
             send();
         return true;
     });
@@ -580,8 +581,7 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
     for (auto& occurrence : part.occurrences)
         occurrence.first = number[size_t(occurrence.first - 1 - firstWord)];
     // Every word of the table has been met, and the numbers that they were met by are no more.
-    for (const int slot : slots)
-        known_[size_t(slot)].clear();
+    known_.clear();
 
     // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
     std::vector<qint64> start(part.words.size() + 1, 0);
@@ -599,50 +599,59 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
 cusfulltext::CutBatch cusfulltext::cut(const Batch& batch)
 {
     CutBatch result;
-    // By slot, then by word: its number in the batch. The keys are views of the batch's own copies of its words, so a
-    // word that the batch has met costs no copy; a batch holds the values of a few fields.
-    std::vector<std::pair<int, QHash<QStringView, int>>> known;
-    QString normalised;
-    for (size_t value = 0; value < batch.texts.size(); ++value) {
+    // Every value is made characters and normalised in one text, where the words stay as views: a word that the batch
+    // has met costs no copy.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    result.text.resize(decoder.requiredSpace(batch.texts.size()));
+    QChar* const text = result.text.data();
+    QChar* end = text;
+    WordPlaces known;
+    qsizetype from = 0;
+    for (size_t value = 0; value < batch.ends.size(); ++value) {
+        QChar* const begin = end;
+        end = decoder.appendToBuffer(begin, QByteArrayView(batch.texts).sliced(from, batch.ends[value] - from));
+        from = batch.ends[value];
+        const QStringView normalised = normalizuj(std::span(begin, size_t(end - begin)));
         const int slot = batch.slots[value];
-        auto inSlot = std::ranges::find(known, slot, &std::pair<int, QHash<QStringView, int>>::first);
-        if (inSlot == known.end())
-            inSlot = known.emplace(known.end(), slot, QHash<QStringView, int>());
         const int id = batch.ids[value];
-        eachKeptWord(batch.texts[value], normalised,
-                     [&](QStringView word) { indexuj_slovo(result, inSlot->second, word, slot, id); });
+        eachWord(normalised, kWordWidth, [&](QStringView word) { indexuj_slovo(result, known, word, slot, id); });
     }
     return result;
 }
 
-void cusfulltext::indexuj_slovo(CutBatch& batch, QHash<QStringView, int>& known, QStringView word, int slot, int id)
+void cusfulltext::indexuj_slovo(CutBatch& batch, WordPlaces& known, QStringView word, int slot, int id)
 {
     if (word.size() < kShortest)
         return;
-    auto number = known.constFind(word);
-    if (number == known.cend()) {
-        batch.words.emplace_back(slot, word.toString());
-        // The text of a QString stays where it is while the list moves the string.
-        number = known.insert(QStringView(batch.words.back().second), int(batch.words.size() - 1));
-    }
-    batch.occurrences.emplace_back(*number, id);
+    const size_t hash = qHash(word, size_t(slot));
+    const QChar* const text = batch.text.constData();
+    bool added = false;
+    const int number = known.placeOf(slot, hash, added, [&](int place) {
+        const CutWord& met = batch.words[size_t(place)];
+        return QStringView(text + met.from, met.size) == word;
+    });
+    if (added)
+        batch.words.push_back({slot, int(word.size()), word.data() - text, hash});
+    batch.occurrences.emplace_back(number, id);
 }
 
 void cusfulltext::take(const CutBatch& batch, Part& part)
 {
     std::vector<int> numbers;
     numbers.reserve(batch.words.size());
-    for (const auto& [slot, word] : batch.words) {
-        QHash<QString, int>& known = known_[size_t(slot)];
-        auto number = known.find(word);
-        if (number == known.end()) {
-            const auto& [table, field] = slots_[size_t(slot)];
-            part.words.push_back({table, field, word, 0});
-            number = known.insert(word, int(++wordsRead_));
-        }
-        numbers.push_back(*number);
-    }
     const qint64 firstWord = wordsRead_ - qint64(part.words.size());
+    for (const CutWord& met : batch.words) {
+        const QStringView word(batch.text.constData() + met.from, met.size);
+        bool added = false;
+        const int place = known_.placeOf(met.slot, met.hash, added,
+                                         [&](int place) { return part.words[size_t(place)].word == word; });
+        if (added) {
+            const auto& [table, field] = slots_[size_t(met.slot)];
+            part.words.push_back({table, field, word.toString(), 0});
+            ++wordsRead_;
+        }
+        numbers.push_back(int(firstWord + 1 + place));
+    }
     for (const auto& [word, id] : batch.occurrences) {
         const int number = numbers[size_t(word)];
         ++part.words[size_t(number - 1 - firstWord)].count;
@@ -657,7 +666,6 @@ int cusfulltext::slotOf(const QString& table, const QString& field)
     if (known == slotByName_.end()) {
         known = slotByName_.insert(key, int(slots_.size()));
         slots_.emplace_back(table, field);
-        known_.emplace_back();
     }
     return *known;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/selection/criteria.h"
+#include "framework/selection/word_places.h"
 #include "platform/table/database.h"
 
 #include <deque>
@@ -80,15 +81,25 @@ public:
     const Occurrences& occurrenceList() const { return occurrences_; }
 
 private:
-    /// Values of the indexed fields as read, each with its field's slot and its row's id.
+    /// Values of the indexed fields as read, each with its field's slot and its row's id, their text one after
+    /// another as stored, so that thousands of values are a few blocks of memory.
     struct Batch {
         std::vector<int> slots;
         std::vector<int> ids;
-        std::vector<QString> texts;
+        QByteArray texts;            ///< UTF-8
+        std::vector<qsizetype> ends; ///< of each value in `texts`
+    };
+    /// A word of a batch, as it stands in the batch's text.
+    struct CutWord {
+        int slot;
+        int size;
+        qsizetype from;
+        size_t hash;
     };
     /// The words of a batch, numbered in the order in which it first met them, and their occurrences by that number.
     struct CutBatch {
-        std::vector<std::pair<int, QString>> words; ///< slot and word
+        QString text; ///< the values normalised, one after another
+        std::vector<CutWord> words;
         std::vector<std::pair<int, int>> occurrences;
     };
     /// What one table adds: its words, numbered on from those of the tables before it, and their occurrences grouped
@@ -102,8 +113,8 @@ private:
     struct Handover;
 
     static CutBatch cut(const Batch& batch);
-    /// One occurrence of a word in a batch, numbered by `known`, the batch's words of the word's field.
-    static void indexuj_slovo(CutBatch& batch, QHash<QStringView, int>& known, QStringView word, int slot, int id);
+    /// One occurrence of a word in a batch, numbered by `known`, the batch's words.
+    static void indexuj_slovo(CutBatch& batch, WordPlaces& known, QStringView word, int slot, int id);
 
     /// The tables to read, and their sizes as the bar goes by them, told to `zobraz_soucet`.
     QStringList tablesToRead(std::vector<qint64>& sizes);
@@ -133,7 +144,7 @@ private:
     // What the reading knows, which only the thread that reads touches.
     QHash<QString, int> slotByName_; ///< by table and field
     std::vector<std::pair<QString, QString>> slots_;
-    std::vector<QHash<QString, int>> known_; ///< by slot, then by word: the word's number
+    WordPlaces known_; ///< of the table being read: the position of a word among its words
     qint64 wordsRead_ = 0;
     // The new index, as far as it has been read.
     Words words_;

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <array>
+
 namespace zepir {
 namespace {
 
@@ -87,15 +89,32 @@ DateTime sys_dej_datcas(const QString& text)
     return date.isValid() && time.isValid() ? DateTime(date, time) : DateTime();
 }
 
+QChar sys_odhackuj(QChar c)
+{
+    // The accented letters all lie in the two blocks after ASCII: a table of them, as the word index strips the
+    // accents of every character of a practice's texts.
+    constexpr char16_t kFirst = 0x80;
+    constexpr char16_t kEnd = 0x180;
+    static const std::array<char16_t, kEnd - kFirst> plainOf = [] {
+        const QString accented = "ÁÂĂÄĄĆÇČĎĐÉĘËĚÍÎĹĽŁŃŇÓÔŐÖŔŘŠŚŞŤŢŮÚŰÜÝŽŹŻáâăäąćçčďđéęëěíîĺľńňóôőöŕřšśşťţůúűüýžźż";
+        const QString plain = "AAAAACCCDDEEEEIILLLNNOOOORRSSSTTUUUUYZZZaaaaacccddeeeeiillnnoooorrsssttuuuuyzzz";
+        std::array<char16_t, kEnd - kFirst> table{};
+        for (char16_t code = kFirst; code < kEnd; ++code)
+            table[code - kFirst] = code;
+        // Backwards, so that the first of a letter listed twice counts.
+        for (qsizetype k = accented.size() - 1; k >= 0; --k)
+            table[accented[k].unicode() - kFirst] = plain[k].unicode();
+        return table;
+    }();
+    const char16_t code = c.unicode();
+    return code >= kFirst && code < kEnd ? QChar(plainOf[code - kFirst]) : c;
+}
+
 QString sys_odhackuj(const QString& text)
 {
-    static const QString accented = "ÁÂĂÄĄĆÇČĎĐÉĘËĚÍÎĹĽŁŃŇÓÔŐÖŔŘŠŚŞŤŢŮÚŰÜÝŽŹŻáâăäąćçčďđéęëěíîĺľńňóôőöŕřšśşťţůúűüýžźż";
-    static const QString plain = "AAAAACCCDDEEEEIILLLNNOOOORRSSSTTUUUUYZZZaaaaacccddeeeeiillnnoooorrsssttuuuuyzzz";
     QString result = text;
-    for (QChar& c : result) {
-        if (const qsizetype index = c.unicode() < 128 ? -1 : accented.indexOf(c); index >= 0)
-            c = plain[index];
-    }
+    for (QChar& c : result)
+        c = sys_odhackuj(c);
     return result;
 }
 

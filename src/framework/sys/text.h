@@ -34,6 +34,8 @@ DateTime sys_dej_datcas(const QString& text);
 
 /// Removes the accents of the letters of Windows-1250.
 QString sys_odhackuj(const QString& text);
+/// The same, of one character.
+QChar sys_odhackuj(QChar c);
 
 /// Lines of at most `width` characters, with words kept whole where they fit. An empty text gives one empty line.
 QStringList sys_cut_string(const QString& text, int width);

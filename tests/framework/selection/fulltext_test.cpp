@@ -127,6 +127,36 @@ TEST(FullTextIndex, SplitsAndFindsWords)
     }
 }
 
+TEST(FullTextIndex, KeepsTheWordsOfEveryValueAsTheLookUpCutsThem)
+{
+    Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());
+    const std::pair<const char*, QString> rows[] = {
+        {"  Žluťoučký ", "kůň\r\núpěl  ĎÁBELSKÉ ódy\n"},
+        {"µ-ßŁ ł§°x", QString(40, u'ř') + "-yy " + QString(33, 'a')},
+        {"a\tbc TAB\tX", "  (ABC) ABC-DEF abc-def\r\n\r\n"},
+        {"Ĺĺ ŇŘ ő,ů", "   "},
+        {"", "s.r.o. S.R.O. --ABC--DE..FGH-"},
+    };
+    int id = 0;
+    for (const auto& [jmeno, poznamka] : rows)
+        db.append(Record(people()).set("id", ++id).set("jmeno", jmeno).set("poznamka", poznamka));
+
+    std::map<std::pair<QString, QString>, int> expected;
+    for (const Record& row : db.rows("OSOBY").toList()) {
+        for (const QString field : {"JMENO", "POZNAMKA"}) {
+            for (const QString& word : keptWordsOf(row.get<QString>(field)))
+                ++expected[{field, word}];
+        }
+    }
+    cusfulltext builder(db);
+    ASSERT_TRUE(builder.collect());
+    std::map<std::pair<QString, QString>, int> built;
+    for (const cusfulltext::Word& word : builder.wordList())
+        built[{word.field, word.word}] += word.count;
+    EXPECT_EQ(built, expected);
+    EXPECT_TRUE(expected.contains({"POZNAMKA", QString(32, u'R')}));
+}
+
 TEST(FullTextIndex, FindsAWordByTheLettersItBeginsWithThoughTheyEndInTheCOfACh)
 {
     Database db = Database::inMemory(QList<TableDef>{people()} + fullTextTables());

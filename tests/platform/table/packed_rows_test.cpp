@@ -125,6 +125,16 @@ TEST_F(PackedRowsTest, RowsAppendedInChunksReadAndChangeAsRowsWrittenOneByOne)
     sqlite.appendPacked("occ", 1, 4, values);
     EXPECT_LT(sqlite.numberOf("SELECT count(*) FROM occ_packed"), 10);
     expectAllAlike();
+    // Then runs of a row or two, as most words have: more chunks than one statement stores.
+    values.clear();
+    for (qint64 row = 5000; row < 5301; ++row) {
+        const qint64 group = 10 + row / 2 % 50;
+        values.insert(values.end(), {row + 1, group, row % 9, 0});
+        Statement plain(sqlite, "INSERT INTO plain (id, id_hlava, id_table, _deleted) VALUES (?, ?, ?, 0)");
+        plain.bind(row + 1).bind(group).bind(row % 9).step();
+    }
+    sqlite.appendPacked("occ", 1, 4, values);
+    expectAllAlike();
     write("UPDATE %1 SET id_hlava = 2 WHERE _recno IN (1, 1700, 3000)", {});
     write("DELETE FROM %1 WHERE _recno BETWEEN 1024 AND 1030", {});
     write("INSERT INTO %1 (id, id_hlava, id_table, _deleted) VALUES (5001, 3, 1, 0)", {});

@@ -17,23 +17,33 @@ QStringList linesWith(const QString& settings, const QString& key)
 
 QString normalizuj(const QString& text)
 {
-    QString upper = ltrim(rtrim(text));
+    if (text.isEmpty())
+        return text;
+    QString upper = text;
+    const QStringView kept = normalizuj(std::span(upper.data(), size_t(upper.size())));
+    return kept.size() == upper.size() ? upper : kept.toString();
+}
+
+QStringView normalizuj(std::span<QChar> text)
+{
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    size_t begin = 0;
+    while (begin < end && text[begin] == u' ')
+        ++begin;
     // One character for one: QString::toUpper would turn "ß" into "SS", and "µ" into a Greek letter. The word index
     // normalises every text of the practice, most of it plain letters, which need no look-up.
-    bool accented = false;
-    for (QChar& c : upper) {
+    for (QChar& c : text.subspan(begin, end - begin)) {
         const char16_t code = c.unicode();
         if (code >= u'a' && code <= u'z')
             c = QChar(char16_t(code - u'a' + u'A'));
         else if (code == u'\r' || code == u'\n')
             c = u' ';
-        else if (code >= 128) {
-            accented = true;
-            if (c != u'µ')
-                c = c.toUpper();
-        }
+        else if (code >= 128)
+            c = sys_odhackuj(c == u'µ' ? c : c.toUpper());
     }
-    return accented ? sys_odhackuj(upper) : upper;
+    return QStringView(text.data() + begin, qsizetype(end - begin));
 }
 
 QString retezec(const QString& text, int blanks)

@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <span>
+
 namespace zepir {
 
 /// The form in which the full-text index keeps words: trimmed, in capitals, without accents or line breaks.
 QString normalizuj(const QString& text);
+/// The same in place, over the characters of `text`: the normalised text is the part of them returned.
+QStringView normalizuj(std::span<QChar> text);
 
 /// The trimmed text with blanks after each character.
 QString retezec(const QString& text, int blanks = 1);

@@ -43,13 +43,15 @@ QByteArray unquoted(QByteArray name)
     return name;
 }
 
-void putVarint(QByteArray& out, std::uint64_t value)
+/// Where the number ends; it takes at most 10 bytes.
+char* putVarint(char* out, std::uint64_t value)
 {
     while (value >= 0x80) {
-        out.append(char(value | 0x80));
+        *out++ = char(value | 0x80);
         value >>= 7;
     }
-    out.append(char(value));
+    *out++ = char(value);
+    return out;
 }
 
 std::uint64_t zigzag(std::int64_t value)
@@ -87,23 +89,25 @@ struct Rows {
 };
 
 /// Each row is the difference of its record number from the last one's, then of each column but the group from the
-/// same column of the last row; the first row's from the chunk's first number and from nought.
-QByteArray encode(const Rows& rows, size_t from, size_t to, std::int64_t first, int group)
+/// same column of the last row; the first row's from the chunk's first number and from nought. Appended to `out`.
+void encode(const Rows& rows, size_t from, size_t to, std::int64_t first, int group, QByteArray& out)
 {
-    QByteArray out;
-    out.reserve(qsizetype(to - from) * rows.width);
+    constexpr qsizetype kLongestVarint = 10;
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(to - from) * rows.width * kLongestVarint);
+    char* at = out.data() + start;
     std::vector<std::int64_t> last(size_t(rows.width), 0);
     last[0] = first;
     for (size_t row = from; row < to; ++row) {
         const std::int64_t* cells = rows.at(row);
-        putVarint(out, std::uint64_t(cells[0] - last[0]));
+        at = putVarint(at, std::uint64_t(cells[0] - last[0]));
         for (int column = 1; column < rows.width; ++column) {
             if (column - 1 != group)
-                putVarint(out, zigzag(cells[column] - last[size_t(column)]));
+                at = putVarint(at, zigzag(cells[column] - last[size_t(column)]));
         }
         std::copy(cells, cells + rows.width, last.begin());
     }
-    return out;
+    out.truncate(at - out.constData());
 }
 
 bool decode(const void* data, int size, std::int64_t first, std::int64_t groupValue, int group, Rows& rows)
@@ -239,28 +243,56 @@ int dropChunk(Table* table, std::int64_t first)
     return query.step() == SQLITE_DONE ? SQLITE_OK : query.code();
 }
 
-/// Stores the rows, in the order of their numbers, as chunks of runs with one group.
+/// Stores the rows, in the order of their numbers, as chunks of runs with one group. A first build stores a million
+/// of them, most of a row or two: many go in by one statement, which SQLite runs at a fraction of the cost of one each.
 int storeRows(Table* table, const Rows& rows)
 {
-    Query insert(table->db,
-                 "INSERT INTO " + table->chunks + " (first, last, grp, count, data) VALUES (?1, ?2, ?3, ?4, ?5)");
-    if (!insert.ok())
-        return insert.code();
+    constexpr int kChunksPerStatement = 64;
+    struct Stored {
+        std::int64_t first;
+        std::int64_t last;
+        std::int64_t group;
+        std::int64_t count;
+        qsizetype end; ///< of its data
+    };
+    std::vector<Stored> chunks;
+    QByteArray data;
     const int group = table->group + 1;
     for (size_t from = 0; from < rows.size();) {
         size_t to = from + 1;
         while (to < rows.size() && to - from < size_t(kRowsPerChunk) && rows.at(to)[group] == rows.at(from)[group])
             ++to;
-        const QByteArray data = encode(rows, from, to, rows.recno(from), table->group);
-        sqlite3_reset(*insert);
-        sqlite3_bind_int64(*insert, 1, rows.recno(from));
-        sqlite3_bind_int64(*insert, 2, rows.recno(to - 1));
-        sqlite3_bind_int64(*insert, 3, rows.at(from)[group]);
-        sqlite3_bind_int64(*insert, 4, std::int64_t(to - from));
-        sqlite3_bind_blob(*insert, 5, data.constData(), int(data.size()), SQLITE_STATIC);
-        if (insert.step() != SQLITE_DONE)
-            return insert.code();
+        encode(rows, from, to, rows.recno(from), table->group, data);
+        chunks.push_back(
+            {rows.recno(from), rows.recno(to - 1), rows.at(from)[group], std::int64_t(to - from), data.size()});
         from = to;
+    }
+    const QByteArray head = "INSERT INTO " + table->chunks + " (first, last, grp, count, data) VALUES ";
+    const QByteArray values = "(?, ?, ?, ?, ?)";
+    std::optional<Query> many;
+    std::optional<Query> one;
+    qsizetype begin = 0;
+    for (size_t next = 0; next < chunks.size();) {
+        const int count = chunks.size() - next >= size_t(kChunksPerStatement) ? kChunksPerStatement : 1;
+        std::optional<Query>& insert = count > 1 ? many : one;
+        if (!insert) {
+            insert.emplace(table->db, head + values + QByteArray(", " + values).repeated(count - 1));
+            if (!insert->ok())
+                return insert->code();
+        }
+        sqlite3_reset(**insert);
+        for (int k = 0; k < count; ++k, ++next) {
+            const Stored& chunk = chunks[next];
+            const int at = 5 * k;
+            sqlite3_bind_int64(**insert, at + 1, chunk.first);
+            sqlite3_bind_int64(**insert, at + 2, chunk.last);
+            sqlite3_bind_int64(**insert, at + 3, chunk.group);
+            sqlite3_bind_int64(**insert, at + 4, chunk.count);
+            sqlite3_bind_blob(**insert, at + 5, data.constData() + begin, int(chunk.end - begin), SQLITE_STATIC);
+            begin = chunk.end;
+        }
+        if (insert->step() != SQLITE_DONE)
+            return insert->code();
     }
     return SQLITE_OK;
 }
