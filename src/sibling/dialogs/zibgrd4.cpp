@@ -5,6 +5,8 @@
 #include "platform/core/clock.h"
 #include "platform/table/database.h"
 
+#include <optional>
+
 namespace zepir::sibling {
 namespace {
 
@@ -105,13 +107,15 @@ bool cancelledStock(const Fields& fields, const Record& row)
     return fields.flag(row, "Stornovano") || fields.number(row, "Id_Storno") != 0;
 }
 
-/// The branch of a document series in `cisdokl`, read live.
-Decimal branchOfSeries(const QString& series)
+/// The branch of a document series in `cisdokl`, read live; nothing for a series that the list does not hold.
+std::optional<Decimal> branchOfSeries(const QString& series)
 {
     if (!oApp.database || !oApp.database->hasTable("CISDOKL"))
-        return 0;
+        return std::nullopt;
     const auto found = oApp.database->rows("CISDOKL").matching("druh", series).first();
-    return found ? Fields(found->definition()).number(*found, "pobocka") : Decimal();
+    if (!found)
+        return std::nullopt;
+    return Fields(found->definition()).number(*found, "pobocka");
 }
 
 } // namespace
@@ -171,7 +175,9 @@ LookupColours lookupColours(const QString& formName, const TableDef& table)
     } else if (is({"POH3"})) {
         colours.text = redUnlessPaid(fields);
         colours.background = [fields](const Record& row) {
-            if (fields.has("druh") && branchOfSeries(fields.text(row, "druh")) != firconfig.nZibPobocka())
+            if (const std::optional<Decimal> branch =
+                    fields.has("druh") ? branchOfSeries(fields.text(row, "druh")) : std::nullopt;
+                branch && *branch != firconfig.nZibPobocka())
                 return kBranch;
             return fields.flag(row, "Zrusena") ? kCancelledTint : QColor();
         };

@@ -72,6 +72,20 @@ TEST_F(LookupGrid, TheBranchTintNeedsABranchAndOtherFormsGetNoColours)
     }
 }
 
+TEST_F(LookupGrid, AReceivableOfASeriesMissingFromTheListIsNotTakenForAnotherBranch)
+{
+    const TableDef receivables{
+        "pohledavky",
+        {{"druh", FieldType::Character, 5}, {"Zaplaceno", FieldType::Logical}, {"Zrusena", FieldType::Logical}}};
+    const sibling::LookupColours colours = sibling::lookupColours("POH3", receivables);
+    ASSERT_TRUE(colours.background);
+    Record row(receivables);
+    row.set("druh", "ZZ");
+    EXPECT_EQ(colours.background(row), QColor());
+    row.set("Zrusena", true);
+    EXPECT_EQ(colours.background(row), QColor(220, 220, 255));
+}
+
 TEST_F(LookupGrid, TheGridColoursItsRowsAndTheDueDateColumn)
 {
     Cursor rows = Cursor::temporary(kInvoices);

@@ -50,7 +50,8 @@ QString AgendaFilter::captionSuffix() const
     QString suffix;
     if (lfiltrpristup && lfiltrpristup_switch && !cfiltrpristupoblib.isAlwaysTrue())
         suffix += " - oblíbené";
-    if (validrec_on && validrec_switch)
+    // A form without a condition of current records lists them all, whatever its switch says.
+    if (validrec_on && validrec_switch && !validrec_filter.isAlwaysTrue())
         suffix += " - jen aktuální";
     return suffix;
 }

@@ -98,6 +98,14 @@ TEST_F(Agenda, SwitchesNarrowTheListAndShowInItsCaption)
     ui.page("Karta");
     control(Qt::Key_G);
     EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam - jen aktuální");
+    // Without a condition of current records the switch narrows nothing and the caption says so.
+    form.filter.validrec_filter = Expr();
+    ui.page("Seznam - jen aktuální");
+    control(Qt::Key_G);
+    control(Qt::Key_G);
+    EXPECT_TRUE(form.filter.validrec_switch);
+    EXPECT_EQ(form.Zibpgf1.tabText(0), "&Seznam");
+    ui.page("Karta");
 
     form.filter.cfiltrpristup2 = UCTY::hpoj == "205";
     press("zmena");
