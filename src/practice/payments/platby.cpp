@@ -249,8 +249,27 @@ bool frmPlatby::KeyPress(QKeyCombination key)
 
 bool frmPlatby::vymazv(bool llDefault)
 {
-    return !isClosedFor(aktalias(), "List ošetření již byl ukončen. Výkon nelze vymazat!") &&
-           frmhlav::vymazv(llDefault);
+    const bool payment = &aktalias() == &platbyp_;
+    if (isClosedFor(aktalias(), "List ošetření již byl ukončen. Výkon nelze vymazat!") || !frmhlav::vymazv(llDefault))
+        return false;
+    if (payment)
+        sumPayments();
+    return true;
+}
+
+void frmPlatby::sumPayments()
+{
+    // Only a payment deleted here sums them: a sheet of older data may be paid without rows of its payments.
+    Decimal paid;
+    QDate last;
+    for (const auto& payment : platbyp_.matching(PLATBYP::id_hlava, platby_[PLATBY::id])) {
+        if (payment.isDeleted())
+            continue;
+        paid += Decimal(payment[PLATBYP::zaplkcs]);
+        last = std::max(last, QDate(payment[PLATBYP::zapldatum]));
+    }
+    platby_.set(PLATBY::cena2, paid);
+    platby_.set(PLATBY::datum2, last);
 }
 
 bool frmPlatby::validace()

@@ -44,6 +44,8 @@ private:
     void codeLeft();
     void lineLeft();
     bool mayPay() const;
+    /// What the remaining payments of the current sheet paid, and the day of the last.
+    void sumPayments();
     /// After the message, when the current sheet is closed and `lines` are its treatments.
     bool isClosedFor(const Cursor& lines, const QString& refusal) const;
 

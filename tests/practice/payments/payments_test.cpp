@@ -206,6 +206,39 @@ TEST_F(Payments, OnlyItsDoctorChangesASheetAndAClosedOneKeepsItsTreatments)
     ui.answer("Datum vystavení nemůže být prázdné!");
 }
 
+TEST_F(Payments, DeletingAPaymentRowSumsWhatIsLeftPaidAndTheLastPaymentDay)
+{
+    const int id = addSheet(500, 300);
+    for (const auto& [day, receipt, amount] :
+         {std::tuple{today.addDays(-3), "0000000001", 100}, std::tuple{today.addDays(-1), "0000000002", 200}})
+        station.add(RecordOf<PLATBYP>()
+                        .set(PLATBYP::id, nove_id("PLATBYP"))
+                        .set(PLATBYP::id_hlava, id)
+                        .set(PLATBYP::zapldatum, day)
+                        .set(PLATBYP::zaplzpusob, "Hotově")
+                        .set(PLATBYP::zapldoklad, receipt)
+                        .set(PLATBYP::zaplkcs, amount));
+    frmPlatby& form = openOn(id);
+    const auto toolbar = [&](const QString& button) { ui.start([&form, button] { form.pressButton(button); }); };
+    toolbar("zmena");
+    ui.page("Platby");
+    ui.choose("grdPlatby", "0000000002");
+    toolbar("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    toolbar("uloz");
+    EXPECT_EQ(sheet(id)[PLATBY::cena2], 100);
+    EXPECT_EQ(sheet(id)[PLATBY::datum2], today.addDays(-3));
+
+    toolbar("zmena");
+    ui.page("Platby");
+    toolbar("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    toolbar("uloz");
+    EXPECT_EQ(sheet(id)[PLATBY::cena2], 0);
+    EXPECT_TRUE(sheet(id)[PLATBY::datum2].isNull());
+    EXPECT_EQ(db.rows<PLATBYP>().matching(PLATBYP::id_hlava, id).count(), 0);
+}
+
 TEST_F(Payments, InsertAndNAddATreatmentLineAndWhatIsTypedNextIsItsCode)
 {
     frmPlatby& form = openOn(addSheet(500, 0));
