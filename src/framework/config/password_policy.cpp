@@ -64,7 +64,8 @@ QString reasonToChange(const QString& password, const PasswordRules& rules)
     const QString text = password.trimmed();
     if (text.isEmpty())
         return "Změna prázdného hesla";
-    if (isDefault(text))
+    // Where case is ignored, any mix of capitals opens the account that still has the default password.
+    if (text.compare(bezp::defaultPassword(), Qt::CaseInsensitive) == 0)
         return "Změna výchozího hesla";
     return sys_is_good_pwd(text, rules) ? "" : "Změna hesla po změně pravidel pro tvorbu hesel";
 }

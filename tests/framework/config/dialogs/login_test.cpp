@@ -81,6 +81,24 @@ TEST_F(Login, TheFirstForcesAChangeOfTheDefaultPasswordWhichIsNeverStoredInTheCl
     }
 }
 
+TEST_F(Login, WithoutCaseTheDefaultPasswordInAnyMixOfCapitalsMustBeChanged)
+{
+    ASSERT_OK(aconfig.lZibPwdHilo.save(false));
+    start();
+    enter("Heslo", "Qvk");
+    ui.answer("Změna výchozího hesla", "Zavřít");
+    ui.press("Storno");
+    EXPECT_EQ(result, LoginResult::Refused);
+    EXPECT_TRUE(bezp::verify("qvk", dejheslo(store, kSpravce)));
+
+    // A password of one's own, stored in small letters and typed in capitals, stays.
+    ulozheslo(store, "lekar", bezp::dej_hash_string("tajne"));
+    start();
+    enter("Jméno", "lekar");
+    enter("Heslo", "TAJNE");
+    EXPECT_EQ(result, LoginResult::LoggedIn);
+}
+
 TEST_F(Login, AfterAMismatchTheUserTypesBothNewPasswordsAgainOverTheOldOnes)
 {
     start();
