@@ -374,11 +374,14 @@ TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
 
 TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)
 {
-    ship({{"vadna.report", "row \"a\"\nnesmysl"}, {"jmeno.report", "row {neznama}"}});
+    ship({{"vadna.report", "row \"a\"\nnesmysl"},
+          {"vadna mzda.report", "row \"a\"\nnesmysl"},
+          {"jmeno.report", "row {neznama}"}});
     const std::pair<PrintRequest, QStringList> cases[] = {
         {{" "}, {"Nebyla zadána žádná sestava!"}},
         {{"vad"}, {"Sestava 'VAD' není obsažena v kontejneru TISKY!"}},
         {{"vadna"}, {"Řádek 2", "Chyba při přípravě šablony Vadna"}},
+        {{"vadna mzda"}, {"Řádek 2", "Chyba při přípravě šablony Vadna Mzda"}},
         {{.report = "jmeno", .type = PrintRequest::Type::L}, {"Šablona JMENO nebyla nalezena", "Chyba při přípravě"}},
     };
     for (const auto& [request, messages] : cases) {
@@ -417,9 +420,8 @@ TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(print().count(kCzech), 120);
     ui.press("Konec");
-    EXPECT_FALSE(fileExists(file)) << "the dialog keeps it as long as it is open";
+    EXPECT_TRUE(fileExists(file)) << "the document is its owner's, not the dialog's";
 
-    finish();
     ui.start([&] { EXPECT_TRUE(preview_xff_document(file, {.modal = true})); });
     EXPECT_EQ(ui.title(), "Tiskový dokument   (10:00:00)");
     ui.closeWindow();
