@@ -370,6 +370,13 @@ TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
     ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.");
     EXPECT_THAT(logged(), ElementsAre("Sledovaná - export sestavy"));
     ui.press("Konec");
+
+    // A long title is cut to the log's column, and the run is logged all the same.
+    const QString title = "Přehled ošetřených pacientů podle zdravotních pojišťoven a diagnóz";
+    open({.report = "sledovana", .title = title, .cursor = &diagnoses});
+    print();
+    ui.press("Konec");
+    EXPECT_EQ(logged().back(), (title + " - tisk sestavy").left(60));
 }
 
 TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)
