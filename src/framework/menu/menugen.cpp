@@ -93,7 +93,8 @@ void proved(const MenuTarget& target)
         oApp.oSession->repoform(target.nazproc);
     } else {
         if (!menuActions().run(target.nazproc))
-            msg::chyba(QString("DEBUG>V MENU.DBF je špatně zadána položka OBJEKT(%1:)").arg(target.nazproc));
+            msg::chyba(
+                QString("DEBUG>V MENU.DBF je špatně zadána položka OBJEKT(%1:action)").arg(target.nazproc.trimmed()));
         if (!activeForm())
             oApp.oMojeAplikace->nHelpId = oApp.oMojeAplikace->nHelpId_zakl;
     }

@@ -44,7 +44,12 @@ bool callerShowsPersonalData()
 
 QString properCase(const QString& name)
 {
-    return name.left(1) + name.mid(1).toLower();
+    QString proper = name.toLower();
+    for (qsizetype at = 0; at < proper.size(); ++at) {
+        if (at == 0 || proper[at - 1] == ' ')
+            proper[at] = proper[at].toUpper();
+    }
+    return proper;
 }
 
 /// Other programs do not draw the smallest type that some forms use to fill a box.
@@ -68,11 +73,9 @@ PrintJob::PrintJob(const PrintRequest& request)
 
 PrintJob::~PrintJob()
 {
-    // The caller hands a generated template or a finished document over for good.
+    // A generated template is the caller's gift; a finished document stays its owner's to keep or erase.
     if (request_.type == Type::G)
         remove_template(withExtension(request_.report, "frx"));
-    else if (request_.type == Type::XFF)
-        std::ignore = eraseFile(request_.report);
 }
 
 std::unique_ptr<PrintJob> PrintJob::create(const PrintRequest& request)

@@ -182,6 +182,10 @@ TEST_F(MainWindow, TheWindowListBringsAFormToTheFront)
     open();
     ui.menu("Okna|Účty");
     EXPECT_EQ(activeToolbarClient(), &first);
+
+    // A row naming an operation that nothing registers says which, and of what kind.
+    ui.start([] { proved({MenuTarget::Kind::Action, "neznama"}); });
+    ui.answer("DEBUG>V MENU.DBF je špatně zadána položka OBJEKT(neznama:action)");
 }
 
 TEST_F(MainWindow, FunctionKeysWorkInDialogsButNotUnderTheLock)

@@ -370,15 +370,25 @@ TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
     ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.");
     EXPECT_THAT(logged(), ElementsAre("Sledovaná - export sestavy"));
     ui.press("Konec");
+
+    // A long title is cut to the log's column, and the run is logged all the same.
+    const QString title = "Přehled ošetřených pacientů podle zdravotních pojišťoven a diagnóz";
+    open({.report = "sledovana", .title = title, .cursor = &diagnoses});
+    print();
+    ui.press("Konec");
+    EXPECT_EQ(logged().back(), (title + " - tisk sestavy").left(60));
 }
 
 TEST_F(Dlgtisk, RefusesToOpenWithoutAUsableTemplate)
 {
-    ship({{"vadna.report", "row \"a\"\nnesmysl"}, {"jmeno.report", "row {neznama}"}});
+    ship({{"vadna.report", "row \"a\"\nnesmysl"},
+          {"vadna mzda.report", "row \"a\"\nnesmysl"},
+          {"jmeno.report", "row {neznama}"}});
     const std::pair<PrintRequest, QStringList> cases[] = {
         {{" "}, {"Nebyla zadána žádná sestava!"}},
         {{"vad"}, {"Sestava 'VAD' není obsažena v kontejneru TISKY!"}},
         {{"vadna"}, {"Řádek 2", "Chyba při přípravě šablony Vadna"}},
+        {{"vadna mzda"}, {"Řádek 2", "Chyba při přípravě šablony Vadna Mzda"}},
         {{.report = "jmeno", .type = PrintRequest::Type::L}, {"Šablona JMENO nebyla nalezena", "Chyba při přípravě"}},
     };
     for (const auto& [request, messages] : cases) {
@@ -417,9 +427,8 @@ TEST_F(Dlgtisk, AFinishedDocumentCanBePrintedAfterItsPreview)
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(print().count(kCzech), 120);
     ui.press("Konec");
-    EXPECT_FALSE(fileExists(file)) << "the dialog keeps it as long as it is open";
+    EXPECT_TRUE(fileExists(file)) << "the document is its owner's, not the dialog's";
 
-    finish();
     ui.start([&] { EXPECT_TRUE(preview_xff_document(file, {.modal = true})); });
     EXPECT_EQ(ui.title(), "Tiskový dokument   (10:00:00)");
     ui.closeWindow();
