@@ -169,7 +169,7 @@ bool zibzipovani::rozbaleni()
         show(soub_, {}, 0);
         show(arch_, {}, 0);
         refresh();
-        msg::fatalchyba("Během obnovení se vyskytla chyba.", kTitle);
+        msg::chyba("Během obnovení se vyskytla chyba.");
         return false;
     }
     show(soub_, {}, 100);

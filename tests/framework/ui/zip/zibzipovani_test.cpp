@@ -143,6 +143,8 @@ TEST_F(Wrapper, UnpackingNeedsAnArchiveThatIsThere)
     folder.write("disk/poskozeny.zip", "toto není archiv");
     zip.setCsoubor(folder / "disk/poskozeny.zip");
     run(&zibzipovani::rozbaleni);
+    // Only the checks before the unpacking are fatal; an archive that cannot be read is an error.
+    ui.waitUntil([&] { return ui.title() == "Chyba"; });
     ui.answer("Během obnovení se vyskytla chyba.");
     EXPECT_FALSE(result);
 
