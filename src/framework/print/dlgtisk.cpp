@@ -277,8 +277,12 @@ void dlgtisk::preview()
 {
     // The older way renders a template; a finished document has none, and is shown as it is.
     const bool isFinished = job_->request().type == PrintRequest::Type::XFF;
-    if (!aplconfig.lZibPrinting2014() && !isFinished)
-        return zpracuj("PREVIEW");
+    // The older way is watched as the newer is: the action counts, not how it was drawn.
+    if (!aplconfig.lZibPrinting2014() && !isFinished) {
+        zpracuj("PREVIEW");
+        job_->zapisakci("náhled sestavy");
+        return;
+    }
     const PreviewOptions options =
         aplconfig.lZibPrinting2014()
             ? previewOptions_->options(job_->lcNazevSestavy)
@@ -295,8 +299,11 @@ void dlgtisk::preview()
 
 void dlgtisk::print()
 {
-    if (!aplconfig.lZibPrinting2014() && job_->request().type != PrintRequest::Type::XFF)
-        return zpracuj(printOptions_->Zibchkprompt ? "PROMPT" : "PRINTER");
+    if (!aplconfig.lZibPrinting2014() && job_->request().type != PrintRequest::Type::XFF) {
+        zpracuj(printOptions_->Zibchkprompt ? "PROMPT" : "PRINTER");
+        job_->zapisakci("tisk sestavy");
+        return;
+    }
     if (print_document())
         lRetVal = false;
     job_->zapisakci("tisk sestavy");

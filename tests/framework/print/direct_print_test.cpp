@@ -2,6 +2,7 @@
 
 #include "framework/print/direct_print.h"
 #include "framework/print/dlgtisk.h"
+#include "tables/ravarodi.h"
 
 #include <QPrinter>
 
@@ -52,6 +53,24 @@ TEST_F(DirectPrint, RunsWithoutAPreparedDocumentAndWarnsOfAnEmptyOne)
     ui.enter("spnPocet", "2");
     ui.press("cmdTisk");
     EXPECT_EQ(pdfText(printers->jobs.back().pdf).count("Počet položek: 120"), 2);
+}
+
+TEST_F(DirectPrint, JournalsEachPreviewAndPrintAsThePreparedWayDoes)
+{
+    ship({{"sledovana.report", "@Nazev Sledovaná\n@zurnal\nrow \"{kod}\""}});
+    aplconfig.lZibPrinting2014.set(false);
+    aplconfig.lZibGdprMoniUsr.set(true);
+    open({.report = "sledovana", .cursor = &diagnoses});
+    ui.press("Náhled");
+    EXPECT_EQ(ui.title(), "Prohlížení sestavy");
+    ui.closeWindow();
+    turnTo(Qt::Key_T);
+    ui.press("cmdTisk");
+    ui.press("Konec");
+    QStringList actions;
+    for (const auto& row : station.db().rows<RAVARODI>())
+        actions << row[RAVARODI::akce];
+    EXPECT_THAT(actions, testing::ElementsAre("Sledovaná - náhled sestavy", "Sledovaná - tisk sestavy"));
 }
 
 TEST_F(DirectPrint, TheEmptyReportTestLooksAtTheCallersRecords)
