@@ -233,6 +233,10 @@ bool buildCopy(const Source& source, const QString& from, const PracticeFiles& c
     if (const Status moved = moveFreeTable(joinPath(from, kFirmConfigFile), copy.store->database()); !moved) {
         if (moved.error().number == TableError::kDiskFull)
             throw Failure(moved.error());
+        // The user learns first which table could not be rescued, then why the copy stops.
+        progress.hide();
+        summary.lost << kFirmConfigFile;
+        summary.show();
         throw Failure(0, "Nelze pokračovat kvůli poškození konfigurační tabulky. Kontaktujte technickou podporu!");
     }
     Transaction transaction(copy.database);

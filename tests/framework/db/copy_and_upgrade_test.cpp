@@ -111,7 +111,7 @@ TEST_F(CopyTest, IsRefusedWithAReason)
         EXPECT_FALSE(run([&] { return prenes_firmu(practice, other); }, {"není dost místa"}));
     }
     source.write("DATA1/ZIB_USER.DBF", "x");
-    EXPECT_FALSE(copy({"poškození konfigurační tabulky"}));
+    EXPECT_FALSE(copy({"poškozené tabulky ZIB_USER.DBF", "poškození konfigurační tabulky"}));
     ASSERT_OK(eraseFile(practice + kFirmConfigFile));
     EXPECT_FALSE(copy({"Nemohu najít konfigurační soubor!"}));
     source.write("DATA1/zepir.dbc", "x");
