@@ -215,6 +215,7 @@ void zibgrd::setHeaderColour(const QColor& colour)
 
 void zibgrd::defaultLayout()
 {
+    // Also on a grid that keeps no layout: the user may have hidden or moved its columns in this window.
     prepare();
     layouts_->reset();
     refresh();

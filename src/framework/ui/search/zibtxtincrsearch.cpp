@@ -57,8 +57,8 @@ void zibtxtincrsearch::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
     if (search && (text() != before || backspace) && cursorPosition() > 0)
         handlekey(backspace);
-    else if (search && cursorPosition() == 0 && backspace)
-        handlekey(false);
+    else if (search && cursorPosition() == 0 && backspace && text() != before)
+        handlekey(false); // all of it erased; before the first letter Backspace erases nothing
 }
 
 // The box saves no exactness setting of the session (`cexact`) while it has the focus: no comparison here depends on

@@ -76,6 +76,39 @@ TEST(IncrementalSearch, FindsByTheBeginningInTheTablesOwnOrder)
     EXPECT_EQ(search.text(), "Novák");
 }
 
+TEST(IncrementalSearch, BackspaceTakesBackWhatWasTypedAndNothingMore)
+{
+    Cursor table = people();
+    Driver ui;
+    Window& window = ui.open<Window>(table, "prijmeni");
+    zibtxtincrsearch& search = *window.search;
+    search.refresh();
+    search.setFocus();
+    // After a completed search the completion goes, and with it the last letter typed.
+    ui.keys("nov");
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(search.text(), "Novák");
+    EXPECT_EQ(search.cursorPosition(), 2);
+    // After a miss, two letters go.
+    ui.keys("x");
+    EXPECT_TRUE(table.eof());
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(search.text(), "Novák");
+    EXPECT_EQ(search.cursorPosition(), 1);
+    // Erasing it all leaves no record.
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(search.text(), "");
+    EXPECT_TRUE(table.eof());
+
+    // Before the first letter there is nothing to erase: the record found stays.
+    table.first();
+    search.refresh();
+    ui.key(Qt::Key_Home);
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(search.text(), "Novák");
+    EXPECT_EQ(table.get<QString>("prijmeni"), "Novák");
+}
+
 TEST(IncrementalSearch, ANumberIsSoughtAsItsText)
 {
     Cursor table = people();
