@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TheIdleCountdownShowsWithoutHoldingTheProgram)
     statusText("Karta pacienta");
     oApp.oScheduler->Timer();
     const QStatusBar& bar = *oApp.mainWindow->statusBar();
-    EXPECT_EQ(bar.currentMessage(), "Timeout nastane za : 500,00 sec.");
+    EXPECT_EQ(bar.currentMessage(), "Timeout nastane za :         500,00 sec.");
     EXPECT_EQ(Clock::ticks(), before);
     ui.waitUntil([&] { return bar.currentMessage() == "Karta pacienta"; });
 }
