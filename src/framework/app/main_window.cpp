@@ -10,6 +10,8 @@
 #include "framework/context/title.h"
 #include "framework/sys/files.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -47,10 +49,17 @@ void MainWindow::vypis_verze()
 {
     zib2000& product = *oApp.oMojeAplikace;
     product.zmena_nazvu();
-    // One form before and after a data source is chosen: the version is the same program's.
-    desktop_->showVersionLine("Program " + product.cTitulek + " verze " + product.cVerzeProduktu + ' ' +
+    const QString version =
+        std::exchange(isVersionWritten_, true) ? '(' + product.cVerzeProduktu + ')' : product.cVerzeProduktu;
+    desktop_->showVersionLine("Program " + product.cTitulek + " verze " + version + ' ' +
                               (oApp.sys_pltf_developer ? "DEVELOPER " : "") +
                               (oApp.sys_pltf_betauser ? "BETAUSER " : "") + (oApp.sys_pltf_dealer ? "DEALER " : ""));
+}
+
+void MainWindow::removeVersionLine()
+{
+    isVersionWritten_ = false;
+    desktop_->showVersionLine({});
 }
 
 void MainWindow::change_bg()

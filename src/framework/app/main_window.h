@@ -16,8 +16,11 @@ public:
     explicit MainWindow(const CommandLine& commandLine);
     ~MainWindow() override;
 
-    /// Applies the product's edition and writes its version on the desktop.
+    /// Applies the product's edition and writes its version on the desktop: in brackets when it has been written
+    /// since the start or the last practice was left.
     void vypis_verze();
+    /// Takes the version off the desktop, as leaving a practice does.
+    void removeVersionLine();
     /// Shows the background that the logged-in user has chosen; without a user there is none.
     void change_bg();
     /// Names the user in the status bar.
@@ -30,6 +33,7 @@ protected:
 private:
     Desktop* desktop_;
     std::shared_ptr<MainStatusBar> statusBar_;
+    bool isVersionWritten_ = false;
 };
 
 } // namespace zepir

@@ -150,6 +150,7 @@ void OpenFirm::zrusobjekty()
     window_.showUser({});
     if (isRegisteredActive_)
         std::ignore = oApp.oUsers->po_exitu();
+    window_.removeVersionLine();
     // Forms go first: they use the toolbars, the settings and the database as they close.
     if (oApp.oSession) {
         guarded([] { oApp.oSession->uvolni_vsechny_forms(); });

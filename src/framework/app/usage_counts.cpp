@@ -79,12 +79,17 @@ void stats_tables()
     if (last.isValid() && days > 0 && last.daysTo(Clock::today()) <= days)
         return;
     if (oApp.oHermes) {
+        // The service knows the tables by their names in small letters, each once and in order.
+        std::map<QString, QString> names;
+        for (const TableDef& table : productSchema().tables())
+            names.emplace(table.name.toLower(), table.name);
         TelemetryRows rows;
-        for (const TableDef& table : productSchema().tables()) {
-            if (oApp.database->hasTable(table.name))
-                rows.emplace_back(table.name, Value(int(oApp.database->rows(table.name).count())));
+        for (const auto& [name, table] : names) {
+            if (oApp.database->hasTable(table))
+                rows.emplace_back(name, Value(int(oApp.database->rows(table).count())));
         }
-        oApp.oHermes->post("tblStats", rows);
+        if (!rows.empty())
+            oApp.oHermes->post("tblStats", rows);
     }
     std::ignore = firconfig.dZibLastStatTbl.save(Clock::today());
     if (days <= 0)

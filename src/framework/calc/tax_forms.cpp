@@ -389,6 +389,7 @@ Value Str2Exp(const QString& text, const QString& type)
         return number;
     if (letter == "C" || letter == "M")
         return plain;
+    // ".F." is false, so that the constant that Exp2Str writes for false reads back as false.
     if (letter == "L")
         return !plain.isEmpty() && plain.compare(".F.", Qt::CaseInsensitive) != 0;
     if (letter == "D")

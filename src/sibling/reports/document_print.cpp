@@ -317,14 +317,17 @@ bool TiskBezRozpisu()
     return code == "ZR" || code == "ZP";
 }
 
-QString ZahText(const QString& country)
+void ZahText(const QString& country)
 {
-    return toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakZah" : "cZibZahZah").value_or(QString()));
+    oApp.oPub.AddProperty(
+        "cZibZahlavi",
+        toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakZah" : "cZibZahZah").value_or(QString())));
 }
 
-QString SpoText(const QString& country)
+void SpoText(const QString& country)
 {
-    return toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakSpo" : "cZibZahSpo").value_or(QString()));
+    oApp.oPub.AddProperty(
+        "cZibPata", toDisplay(oApp.oPub.find(isDomestic(country) ? "cZibFakSpo" : "cZibZahSpo").value_or(QString())));
 }
 
 QString CarKod(const QString& text, int kind)
@@ -542,8 +545,14 @@ void registerDocumentFunctions()
         return PocDan(toDisplay(given[0]), given.size() > 1 && as<bool>(given[1]));
     });
     addFunction("TiskBezRozpisu", 0, 0, [](Arguments) -> Value { return TiskBezRozpisu(); });
-    addFunction("ZahText", 1, 1, [](Arguments given) -> Value { return ZahText(toDisplay(given[0])); });
-    addFunction("SpoText", 1, 1, [](Arguments given) -> Value { return SpoText(toDisplay(given[0])); });
+    addFunction("ZahText", 1, 1, [](Arguments given) -> Value {
+        ZahText(toDisplay(given[0]));
+        return QString();
+    });
+    addFunction("SpoText", 1, 1, [](Arguments given) -> Value {
+        SpoText(toDisplay(given[0]));
+        return QString();
+    });
     addFunction("CarKod", 2, 2,
                 [](Arguments given) -> Value { return CarKod(toDisplay(given[0]), as<int>(given[1])); });
     addFunction("dejEanPara", 1, 2, [](Arguments given) -> Value {

@@ -16,9 +16,9 @@ namespace zepir::sibling {
 // Helpers that invoice, stock and cash document templates call while they print. They read the report's tables at
 // their rows in hand ("fak" the invoice, "poh1dz" its deducted advances, "poh1z" its delivery notes, "sklpoh",
 // "cisico" and "CisIcoK" the recipient's contact) and move none of them. Unlike the language's own functions, four of
-// them leave public values for the template's later expressions, as these templates expect: `DDText`,
-// `SumProdejCena`, `zapisobjednavku` and `ExtractFile`; and two narrow a table of the report for the bands that follow:
-// `NastavUpDz` and `UvolniDz`.
+// them leave public values for the template's later expressions, as these templates expect: `ZahText`, `SpoText`,
+// `DDText`, `SumProdejCena`, `zapisobjednavku` and `ExtractFile`; and two narrow a table of the report for the bands
+// that follow: `NastavUpDz` and `UvolniDz`.
 //
 // A collection among the public values (`oMeny`, `oZibFakPat`, `oZibZahPat`) is its keys in order, separated by
 // commas, under its own name, and each item under the collection's name, a point and the key.
@@ -58,11 +58,11 @@ bool PocDan(const QString& code, bool isAdvance = false);
 /// Whether the invoice in hand prints without the VAT breakdown.
 bool TiskBezRozpisu();
 
-/// The header (`cZibFakZah`, abroad `cZibZahZah`) and footer (`cZibFakSpo`, `cZibZahSpo`) texts that the caller set
-/// for documents by the customer's country; only an empty code or exactly "CZ" is domestic. The template prints what
-/// they give, as its expressions set no public values.
-QString ZahText(const QString& country);
-QString SpoText(const QString& country);
+/// Set `cZibZahlavi` to the header text (`cZibFakZah`, abroad `cZibZahZah`) and `cZibPata` to the footer text
+/// (`cZibFakSpo`, `cZibZahSpo`) that the caller set for documents by the customer's country; only an empty code or
+/// exactly "CZ" is domestic. The template prints the public value, as it does after `DDText`.
+void ZahText(const QString& country);
+void SpoText(const QString& country);
 
 /// The keys of a collection in order; an item of it, or nothing; a new key at its end, or a new item of a key.
 QStringList collectionKeys(const QString& collection);

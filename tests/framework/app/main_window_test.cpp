@@ -35,10 +35,17 @@ TEST_F(MainWindowTest, TheVersionLineNamesTheKindsOfInstallationInTheirOrder)
     oApp.sys_pltf_developer = true;
     oApp.sys_pltf_betauser = true;
     oApp.sys_pltf_dealer = true;
-    static_cast<MainWindow&>(*oApp.mainWindow).vypis_verze();
-    // The same form before and after the data source is chosen.
-    EXPECT_THAT(oApp.mdiArea->accessibleDescription(),
-                HasText(" verze " + oApp.oMojeAplikace->cVerzeProduktu + " DEVELOPER BETAUSER DEALER "));
+    MainWindow& window = static_cast<MainWindow&>(*oApp.mainWindow);
+    const QString version = oApp.oMojeAplikace->cVerzeProduktu;
+    // The firm choice wrote it before and after it found the data source.
+    window.vypis_verze();
+    EXPECT_THAT(oApp.mdiArea->accessibleDescription(), HasText(" verze (" + version + ") DEVELOPER BETAUSER DEALER "));
+    program.leavePractice();
+    EXPECT_THAT(oApp.mdiArea->accessibleDescription(), HasText(" verze (" + version + ") "));
+    window.removeVersionLine();
+    EXPECT_EQ(oApp.mdiArea->accessibleDescription(), "");
+    window.vypis_verze();
+    EXPECT_THAT(oApp.mdiArea->accessibleDescription(), HasText(" verze " + version + " DEVELOPER BETAUSER DEALER "));
 }
 
 TEST_F(MainWindowTest, TheWorkingDateShowsInTheTitleAndGoesIntoFields)
@@ -152,7 +159,7 @@ TEST_F(MainWindowTest, TheIdleCountdownShowsWithoutHoldingTheProgram)
     statusText("Karta pacienta");
     oApp.oScheduler->Timer();
     const QStatusBar& bar = *oApp.mainWindow->statusBar();
-    EXPECT_EQ(bar.currentMessage(), "Timeout nastane za : 500,00 sec.");
+    EXPECT_EQ(bar.currentMessage(), "Timeout nastane za :         500,00 sec.");
     EXPECT_EQ(Clock::ticks(), before);
     ui.waitUntil([&] { return bar.currentMessage() == "Karta pacienta"; });
 }

@@ -79,7 +79,8 @@ TEST_F(StartTelemetry, AnInstallationAVersionAndTheUsageAreReported)
     const QJsonObject facts = QJsonDocument::fromJson(server.requests().back().body).object()["firinfo"].toObject();
     EXPECT_TRUE(facts["rtg"].isArray());
     EXPECT_FALSE(facts["firuuid"].toString().isEmpty());
-    EXPECT_EQ(stop[0].second["KARTA"].toInt(-1), 0);
+    EXPECT_EQ(stop[0].second["karta"].toInt(-1), 0);
+    EXPECT_FALSE(stop[0].second.contains("KARTA"));
     program.quit();
 
     // A joining station reports the data source alone.

@@ -48,18 +48,6 @@ TEST(DocumentPrint, BarCodesAndVatCodes)
     EXPECT_FALSE(PocDan("I1", true) || PocDan("") || PocDan("D") || PocDan("D1,D2"));
 }
 
-TEST_F(HostFirm, HeaderAndFooterTextsByTheCustomersCountry)
-{
-    oApp.oPub.AddProperty("cZibFakZah", QString("Doma"));
-    oApp.oPub.AddProperty("cZibZahZah", QString("Abroad"));
-    oApp.oPub.AddProperty("cZibZahSpo", QString("Thank you"));
-    EXPECT_EQ(ZahText(""), "Doma");
-    EXPECT_EQ(ZahText("CZ"), "Doma");
-    EXPECT_EQ(ZahText("cz"), "Abroad");
-    EXPECT_EQ(SpoText("SK"), "Thank you");
-    EXPECT_EQ(SpoText("CZ"), "");
-}
-
 /// The texts of a rendering, a line each.
 QStringList printedTexts(const ReportTemplate& report, const ReportData& data)
 {
@@ -73,6 +61,26 @@ QStringList printedTexts(const ReportTemplate& report, const ReportData& data)
         }
     }
     return texts;
+}
+
+TEST_F(HostFirm, HeaderAndFooterTextsByTheCustomersCountry)
+{
+    oApp.oPub.AddProperty("cZibFakZah", QString("Doma"));
+    oApp.oPub.AddProperty("cZibZahZah", QString("Abroad"));
+    oApp.oPub.AddProperty("cZibZahSpo", QString("Thank you"));
+    for (const char* text : {"cZibZahlavi", "cZibPata"})
+        oApp.oPub.AddProperty(text, QString("?"));
+    // The calls print nothing; the template prints what they leave.
+    const ReportTemplate report = parseTemplate(R"(band summary
+row "{ZahText("")}{cZibZahlavi}|{ZahText("CZ")}{cZibZahlavi}|{ZahText("cz")}{cZibZahlavi}"
+row "{SpoText("SK")}{cZibPata}|{SpoText("CZ")}{cZibPata}|"
+)")
+                                      .orThrow();
+    Cursor rows = Cursor::temporary(TableDef{"pom", {{"id", FieldType::Integer}}});
+    rows.appendBlank();
+    ReportData data;
+    data.cursor = &rows;
+    EXPECT_EQ(printedTexts(report, data), QStringList({"Doma|Doma|Abroad", "Thank you||"}));
 }
 
 TEST_F(HostFirm, AnInvoiceSumsItsPricesPerCurrencyAndPrintsTheClausesOfItsVatCode)

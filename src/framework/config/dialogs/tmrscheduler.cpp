@@ -47,7 +47,10 @@ void tmrscheduler::Timer()
         return;
     const auto left = lastInput_ + std::chrono::seconds(aplconfig.iZibGdprAutoLck()) - Clock::ticks();
     if (left >= 0ms) {
-        statusMessage("Timeout nastane za : " + Decimal::fromScaled(left.count(), 3).toGrouped(2) + " sec.", 1s);
+        // Right-aligned in the width of "999 999 999.99", so that the text does not jump as the seconds run down.
+        statusMessage("Timeout nastane za : " + Decimal::fromScaled(left.count(), 3).toGrouped(2).rightJustified(14) +
+                          " sec.",
+                      1s);
     } else if (mayLock()) {
         lockApplication();
     }
