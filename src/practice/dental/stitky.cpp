@@ -134,6 +134,8 @@ void frmStitky::addHeader()
 
 void frmStitky::addButtons(Panel& page)
 {
+    // A button of one line stays below 38 pixels, which takes the middle size of its picture.
+    constexpr int kPicture = 24;
     const auto editing = [this] { return luloz(); };
     const auto browsing = [this] { return !luloz(); };
     page.button("   ZÁPIS VÝKONŮ",
@@ -142,7 +144,7 @@ void frmStitky::addButtons(Panel& page)
                     pridejv();
                 })
         .named("cmdVykony")
-        .icon("112")
+        .icon("112", kPicture)
         .tip("Zápis výkonů (nový zápis do výkonů).")
         .enabledIf(editing);
     page.button("   ZÁPIS LÉKŮ",
@@ -151,16 +153,16 @@ void frmStitky::addButtons(Panel& page)
                     pridejv();
                 })
         .named("cmdLeky")
-        .icon("112")
+        .icon("112", kPicture)
         .tip("Zápis léků a stomatologických výrobků (nový zápis do léků).")
         .enabledIf(editing);
     page.button("   KALKULACE", [this] { kalkulace(false); })
         .named("cmdKalkulace")
-        .icon("118")
+        .icon("118", kPicture)
         .tip("Sestavení a zobrazení kalkulace.");
     page.button("   TISK KALKULACE", [this] { kalkulace(true); })
         .named("cmdTiskKalkulace")
-        .icon("119")
+        .icon("119", kPicture)
         .tip("Tisk kalkulace.")
         .enabledIf(browsing);
     // The label names the patient: its print asks for the right to print as the toolbar's does, though the header
@@ -173,12 +175,12 @@ void frmStitky::addButtons(Panel& page)
                                      .condition = LABUCTY::id == stitky_[LABUCTY::id]});
                 })
         .named("cmdTiskStitku")
-        .icon("119")
+        .icon("119", kPicture)
         .tip("Tisk laboratorního štítku.")
         .enabledIf(browsing);
     page.button("   PO VYHOTOVENÍ", [this] { complete(); })
         .named("cmdPoVyhotoveni")
-        .icon("301")
+        .icon("301", kPicture)
         .tip("Zapíše laboratorní štítek na účet pacienta.")
         .enabledIf([this] { return !luloz() && !stitky_.eof() && muzu_tam(uprava.iZibPlatby, Access::Print); });
     page.stretch();

@@ -1,6 +1,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/print/module.h"
+#include "framework/ui/dialogs/form_toolbar.h"
 #include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
 #include "practice/dental/completion.h"
@@ -27,6 +28,7 @@
 #include "tables/stomagvy.h"
 #include "tables/stomav.h"
 
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QThread>
@@ -384,6 +386,28 @@ TEST_F(Labels, InsertAddsALineOnThePagesOfLines)
     ui.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(db.rows<LABVYK>().count(), 2);
     EXPECT_EQ(db.rows<LABLEKY>().count(), 1);
+}
+
+TEST_F(Labels, LabelsAreAddedDeletedAndSummedOnlyFromTheListAndTheHeaderWhileBrowsing)
+{
+    addLabel(addPatient());
+    open();
+    const auto offered = [](const char* button) { return activeToolbarClient()->buttonState(button).isAvailable(); };
+    for (const char* page : {"Seznam", "Doklad"}) {
+        ui.page(page);
+        for (const char* button : {"pridejh", "vymazh", "suma"})
+            EXPECT_TRUE(offered(button)) << page << " " << button;
+    }
+    for (const char* page : {"Výkony", "Léky a výrobky"}) {
+        ui.page(page);
+        for (const char* button : {"pridejh", "vymazh", "suma"})
+            EXPECT_FALSE(offered(button)) << page << " " << button;
+    }
+    ui.page("Doklad");
+    ui.key(Qt::Key_Insert, Qt::ControlModifier);
+    for (const char* button : {"pridejh", "vymazh", "suma"})
+        EXPECT_FALSE(offered(button)) << "editing " << button;
+    EXPECT_EQ(ui.find<QPushButton>("cmdVykony").iconSize(), QSize(24, 24));
 }
 
 TEST_F(Labels, AProposedVariantIsNotLookedUpInAnEmptyListOfVariants)

@@ -419,6 +419,7 @@ TEST_F(SmallDialogs, TheFormattingBarWorksOnTheSelection)
 {
     auto& window = ui.open<RichText>();
     EXPECT_EQ(ui.find<QComboBox>("Cbofontsize1").currentText(), "10");
+    EXPECT_EQ(ui.find<QComboBox>("Cbofontsize1").toolTip(), "Velikost písma pro vybraný text.");
     ui.press("cmdBold");
     EXPECT_EQ(window.editor->currentCharFormat().fontWeight(), QFont::Bold);
     ui.press("cmdBold");

@@ -39,7 +39,6 @@ rtfcontrols::rtfcontrols(Panel& panel, QTextEdit& editor) : editor_(editor)
                  .onChange([this] { fontPicked(); });
     size_ = &bar.combo("", fontSize_, [this] { return sizes_; })
                  .named("Cbofontsize1")
-                 .tip("FontSize")
                  .hint("Velikost písma pro vybraný text.")
                  .chars(4)
                  .onChange([this] { sizePicked(); });
