@@ -224,15 +224,19 @@ bool setenvironment_::SetPage(QWidget* page, std::optional<bool> refresh)
 
 QString setenvironment_::GetIndexKey(const QString& table, const QString& parent) const
 {
+    // The tables' own declared tags are the shipped list of tags here; a tag records no parent table, so a key
+    // towards any parent is the item's id_hlava, the one link that the agendas' items have.
+    if (!parent.isEmpty())
+        return "ID_HLAVA";
+
     const Cursor* const cursor = form_ ? form_->session().find(table) : nullptr;
     if (cursor) {
         for (const TagDef& tag : cursor->definition().tags) {
-            const bool primary = tag.kind == TagKind::Primary;
-            if (parent.isEmpty() ? primary : tag.name.compare("id_hlava", Qt::CaseInsensitive) == 0)
+            if (tag.kind == TagKind::Primary)
                 return (tag.keyText.isEmpty() ? tag.name : tag.keyText).trimmed().toUpper();
         }
     }
-    return parent.isEmpty() ? "ID" : "ID_HLAVA";
+    return "ID";
 }
 
 Result<Expr> setenvironment_::parsedFilter(const QString& text) const

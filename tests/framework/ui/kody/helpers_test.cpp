@@ -114,6 +114,10 @@ TEST(XmlNodes, EmptyValuesCanBeSkipped)
 {
     pugi::xml_document document;
     EXPECT_FALSE(xml_createnode(document, "a", QString(" "), true));
+    const pugi::xml_node kept = xml_createnode(document, "a", QString(" "), false);
+    ASSERT_TRUE(kept);
+    EXPECT_STREQ(kept.child_value(), "");
+    EXPECT_STREQ(xml_createnode(document, "d", QDate(2024, 3, 5)).child_value(), "05.03.2024");
     EXPECT_STREQ(xml_createnode(document, "b", false).child_value(), "false");
 }
 
