@@ -238,7 +238,8 @@ LookupColours lookupColours(const QString& formName, const TableDef& table)
 
 void zibgrd4(zibgrd& grid, const QString& formName)
 {
-    grid.zib_savedesign("ped_" + formName.trimmed());
+    // One layout per list, in its container, whether the lookup picks or only lists.
+    grid.zib_savedesign("cntPedal", "ped_" + formName.trimmed());
     grid.laddcolumns();
     LookupColours colours = lookupColours(formName, grid.cursor().definition());
     if (colours.text)

@@ -22,9 +22,9 @@ struct LookupColours {
 /// reads only fields that the table has: without `pobocka` there is no branch tint.
 LookupColours lookupColours(const QString& formName, const TableDef& table);
 
-/// Makes a grid the lookup list's `zibgrd4` of a form: its layout is kept under "ped_" and the form's name, hidden
-/// columns can be added back, and its rows are coloured by the form's rules (`init_grid`). Call it once the columns
-/// exist.
+/// Makes a grid the lookup list's `zibgrd4` of a form: its layout is kept under "ped_" and the form's name in either
+/// mode, hidden columns can be added back, and its rows are coloured by the form's rules (`init_grid`). Call it once
+/// the columns exist.
 void zibgrd4(zibgrd& grid, const QString& formName);
 
 } // namespace zepir::sibling

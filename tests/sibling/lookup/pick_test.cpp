@@ -1,5 +1,7 @@
 #include "framework/context/form_host.h"
+#include "framework/ui/grid/layout_table.h"
 #include "lookup_fixture.h"
+#include "tables/_design.h"
 #include "tables/cisico.h"
 
 #include <QPointer>
@@ -118,6 +120,31 @@ TEST_F(PartnerPick, EscReleasesTheLookupAndChangesNothing)
     EXPECT_EQ(transfer.get<QString>("cZapisIco"), "-");
     EXPECT_FALSE(transfer.get<bool>("lBlokujPedal"));
     EXPECT_EQ(oApp.oSession->is_form("ped_CisIco"), nullptr);
+}
+
+TEST_F(PartnerPick, TheListKeepsOneLayoutWhetherItPicksOrOnlyLists)
+{
+    prenosy transfer = partnerPick("");
+    pedal* lookup = pick("CisIco", transfer);
+    ASSERT_TRUE(lookup);
+    const QString hidden = shownSources(*lookup).at(1);
+    openHeaderMenu(*lookup, 1);
+    ui.menu("Skrýt sloupec");
+    ui.press("cmdZrus1");
+
+    QStringList keys;
+    withLayoutTable(_DESIGN::definition(), [&keys](const Database& database) {
+        for (const auto& row : database.rows<_DESIGN>())
+            keys << row[_DESIGN::formname].trimmed() + '/' + row[_DESIGN::parename].trimmed() + '/' +
+                        row[_DESIGN::gridname].trimmed();
+    });
+    keys.removeDuplicates();
+    EXPECT_EQ(keys, QStringList({"PED_CISICO/CNTPEDAL/ZIBGRD2"}));
+
+    ui.start([] { oApp.oSession->spustform("pedal", QString("CisIco")); });
+    auto& plain = dynamic_cast<pedal&>(ui.window());
+    EXPECT_FALSE(shownSources(plain).contains(hidden)) << "the plain list restores what the pick stored";
+    ui.closeWindow();
 }
 
 TEST_F(PartnerPick, ASecondSelectionReplacesTheFirst)

@@ -59,8 +59,9 @@ public:
     zibgrd& scrollBar(bool shown);
     bool hasScrollBar() const;
 
-    /// Keeps the user's column layout. `container` tells apart grids of one name in one form.
-    zibgrd& zib_savedesign(const QString& container = {});
+    /// Keeps the user's column layout. `container` tells apart grids of one name in one form; a `formname` keeps the
+    /// layout under that name in place of the form's, however the form was opened.
+    zibgrd& zib_savedesign(const QString& container = {}, const QString& formname = {});
     /// Offers the table's other captioned fields, but for `excluded`, as columns that the user can add.
     zibgrd& laddcolumns(const QStringList& excluded = {});
     /// Gives the header the menu of an agenda, whose export needs the right level `npravogdpr`.

@@ -78,8 +78,12 @@ GridColumn& zibgrd::computed(const QString& caption, OfRow<Value> compute)
     return column;
 }
 
-zibgrd& zibgrd::zib_savedesign(const QString& container)
+zibgrd& zibgrd::zib_savedesign(const QString& container, const QString& formname)
 {
+    if (!formname.isEmpty()) {
+        layouts_->keepUnder({formname, container, view_->objectName()});
+        return *this;
+    }
     // A form opened with a parameter, such as a picker, has layouts of its own. The key is fixed here, so such a form
     // also saves under it when it closes after its opening has returned, rather than over the plain form's layout.
     const bool hasParameter = oApp.oSession && oApp.oSession->WindowType == 1;
