@@ -9,6 +9,7 @@
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/widgets/look.h"
+#include "practice/accounts/accounts.h"
 #include "practice/codelists/lookup.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
@@ -291,9 +292,24 @@ bool dlg_kriz::accept()
         return false;
     }
     // Asked last, once nothing else keeps the entry open.
-    return !entry.lZapisVykony || lcChybi.isEmpty() ||
-           msg::lanone(lcChybi + " Opravdu si přejete zapsat na něj výkon " + entry.cKod.trimmed() + "?", false,
-                       kNewEntry);
+    return confirmTooth();
+}
+
+bool dlg_kriz::confirmTooth()
+{
+    QStringList questions;
+    if (entry.lZapisVykony)
+        questions = toothQuestions(practiceDatabase(), patientId,
+                                   {.vdat = datum_, .vkod = entry.cKod, .lokalita = entry.cLok1}, chart);
+    if (const QString paid = paymentToothQuestion(chart, tooth_, entry.cKodCen); entry.lZapisPlatby && !paid.isEmpty())
+        questions << paid;
+    entry.confirmed.clear();
+    for (const QString& question : questions) {
+        if (!msg::lanone(question, false, kNewEntry))
+            return false;
+        entry.confirmed << question;
+    }
+    return true;
 }
 
 dlg_krizw::dlg_krizw() : dlgwiz("dlg_krizw", "Nový zubní kříž")

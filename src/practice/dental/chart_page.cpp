@@ -316,17 +316,20 @@ void ChartPage::markChosen()
     const QString lokalita = toothNumber(position, primary);
     dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, lokalita, fconfig.cZibOdbornost(),
                     bornOf(patient));
+    dialog.patientId = patient[KARTA::id];
     if (chart_) {
-        Chart asChosen = *chart_;
-        setPrimary(asChosen, position, primary);
-        dialog.lcChybi = missingToothNote(asChosen, position);
+        dialog.chart = chart_;
+        setPrimary(*dialog.chart, position, primary);
     }
-    if (!dialog.run() || !storeMark(position, mark, root, primary))
+    if (!dialog.run())
         return;
-    enter(dialog.entry);
+    // The entry is written against the chart as the dentist saw it, before the mark changes it: an extraction is no
+    // procedure on a tooth that is gone.
+    enter(dialog.entry, lokalita);
+    storeMark(position, mark, root, primary);
 }
 
-void ChartPage::enter(const ChartEntry& entry)
+void ChartPage::enter(const ChartEntry& entry, const QString& tooth)
 {
     const Patient patient = card_.patients().record();
     const Database database = card_.patients().database();
@@ -346,7 +349,8 @@ void ChartPage::enter(const ChartEntry& entry)
                                                                     .vpoc = entry.nPocet.toInt(),
                                                                     .vodb = entry.cOdborn,
                                                                     .vdia = entry.cDiag,
-                                                                    .lokalita = entry.cLok1});
+                                                                    .lokalita = entry.cLok1,
+                                                                    .confirmed = entry.confirmed});
         if (!written && !written.error().text.isEmpty())
             msg::varovani(written.error().text, "Nový zápis");
         if (written)
@@ -361,6 +365,8 @@ void ChartPage::enter(const ChartEntry& entry)
         order.cText = entry.cText + "\r";
         order.lines[0] = {workingDate(), entry.cKodCen, entry.cPopis1, entry.cVar1, entry.nPocet1, entry.nCena1};
         order.nCelkem = order.total();
+        order.lokalita = tooth;
+        order.confirmed = entry.confirmed;
         // Teeth treated one after another gather on today's sheet, which the last one pays.
         order.nTypNovy = PaymentOrder::kTodaysSheet;
         order.nTypPoklad = entry.lTisknout ? PaymentOrder::kPayAll : PaymentOrder::kPayLater;

@@ -57,7 +57,8 @@ private:
     /// Changes the chart of the visit's day, started from the chart in force when the day has none.
     bool storeChange(const std::function<void(Chart&)>& change, const QString& failure);
     void changeKind(int position);
-    void enter(const ChartEntry& entry);
+    /// Writes what the entry of a mark on `tooth` asks for.
+    void enter(const ChartEntry& entry, const QString& tooth);
     void startChart();
     void printChart(bool period);
 
