@@ -11,6 +11,27 @@ void setPrimary(Chart& chart, int position, bool primary)
                       QString(primary && mayBePrimary(position) ? "D" : " "));
 }
 
+bool holdsMarks(const Chart& chart, int position)
+{
+    return !isBlank(upperMark(chart, position)) || !isBlank(chart.get<QString>(chartField(position, ChartLayer::Root)));
+}
+
+void succeedMilkTooth(Chart& chart, int position)
+{
+    for (const ChartLayer layer : {ChartLayer::Upper, ChartLayer::Second, ChartLayer::Root})
+        chart.Record::set(chartField(position, layer), QString("  "));
+    setPrimary(chart, position, false);
+}
+
+QString successionQuestion(const std::optional<Chart>& chart, int position, bool primary)
+{
+    if (!chart || primary || !isPrimary(*chart, position) || !holdsMarks(*chart, position))
+        return {};
+    return QString("Na místě dočasného zubu %1 jsou v kříži jeho značky. Má stálý zub %2, který jej nahrazuje, začít "
+                   "bez nich?\n\nNe ponechá značky u zubu %2, například když opravujete chybně zapsaný druh zubu.")
+        .arg(toothNumber(position, true), toothNumber(position, false));
+}
+
 Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previous, NewChart kind, int id,
                const DateTime& dated)
 {

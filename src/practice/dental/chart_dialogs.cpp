@@ -218,10 +218,12 @@ bool dlg_kriz::fitsTheTooth()
     const QString lokalita = entry.cLok1.trimmed();
     if (tooth_.size() != 2 || lokalita.isEmpty() || lokalita == tooth_)
         return true;
-    // A line may name the tooth's quadrant, its jaw or the whole dentition, which hold it, but no other tooth.
+    // A line may name the tooth's quadrant, its jaw or the whole dentition, which hold it, or an implant in its
+    // place, but no other tooth.
     const int quadrant = tooth_.left(1).toInt();
     const bool upperJaw = quadrant == 1 || quadrant == 2 || quadrant == 5 || quadrant == 6;
-    if (lokalita == tooth_.left(1) + "0" || lokalita == "00" || lokalita == (upperJaw ? "01" : "02"))
+    if (lokalita == tooth_.left(1) + "0" || lokalita == "00" || lokalita == (upperJaw ? "01" : "02") ||
+        lokalita == "9" + tooth_.right(1))
         return true;
     msg::varovani(QString("Lokalizace %1 neodpovídá zubu %2, na který se značka zapisuje. Značka, zápis do chorobopisu "
                           "i výkon patří k jednomu zubu; jiný zub zapište z jeho místa v kříži.")

@@ -271,10 +271,12 @@ bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QSt
     return bool(stored);
 }
 
-bool ChartPage::storeMark(int position, const QString& mark, bool root, bool primary)
+bool ChartPage::storeMark(int position, const QString& mark, bool root, bool primary, bool succeeds)
 {
     return storeChange(
         [&](Chart& chart) {
+            if (succeeds)
+                succeedMilkTooth(chart, position);
             putMark(chart, position, mark, root);
             setPrimary(chart, position, primary);
         },
@@ -287,7 +289,17 @@ void ChartPage::changeKind(int position)
         return;
     reload();
     const bool primary = !(chart_ && isPrimary(*chart_, position));
-    storeChange([&](Chart& chart) { setPrimary(chart, position, primary); }, "Druh zubu se nepodařilo uložit.");
+    // The permanent tooth is another tooth than the milk one it replaces; the milk tooth's history stays in the charts
+    // of the days before.
+    const QString question = successionQuestion(chart_, position, primary);
+    const bool succeeds = !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
+    storeChange(
+        [&](Chart& chart) {
+            if (succeeds)
+                succeedMilkTooth(chart, position);
+            setPrimary(chart, position, primary);
+        },
+        "Druh zubu se nepodařilo uložit.");
 }
 
 void ChartPage::markChosen()
@@ -307,8 +319,10 @@ void ChartPage::markChosen()
         return;
     const QString mark = palette.lcZnacka;
     const bool primary = palette.llDocasny;
+    const QString question = successionQuestion(chart_, position, primary);
+    const bool succeeds = !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
     if (isBlank(mark) || mark == "00" || mark == "99") {
-        storeMark(position, mark, root, primary);
+        storeMark(position, mark, root, primary, succeeds);
         return;
     }
     // The mark is stored only with its entry, so that Storno leaves the chart as it was.
@@ -319,6 +333,8 @@ void ChartPage::markChosen()
     dialog.patientId = patient[KARTA::id];
     if (chart_) {
         dialog.chart = chart_;
+        if (succeeds)
+            succeedMilkTooth(*dialog.chart, position);
         setPrimary(*dialog.chart, position, primary);
     }
     if (!dialog.run())
@@ -326,7 +342,7 @@ void ChartPage::markChosen()
     // The entry is written against the chart as the dentist saw it, before the mark changes it: an extraction is no
     // procedure on a tooth that is gone.
     enter(dialog.entry, lokalita);
-    storeMark(position, mark, root, primary);
+    storeMark(position, mark, root, primary, succeeds);
 }
 
 void ChartPage::enter(const ChartEntry& entry, const QString& tooth)

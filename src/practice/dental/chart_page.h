@@ -53,7 +53,7 @@ public:
 
 private:
     void markChosen();
-    bool storeMark(int position, const QString& mark, bool root, bool primary);
+    bool storeMark(int position, const QString& mark, bool root, bool primary, bool succeeds = false);
     /// Changes the chart of the visit's day, started from the chart in force when the day has none.
     bool storeChange(const std::function<void(Chart&)>& change, const QString& failure);
     void changeKind(int position);
