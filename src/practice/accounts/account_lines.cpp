@@ -5,13 +5,13 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
-#include "platform/core/text.h"
 #include "platform/core/date.h"
+#include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/accounts/tooth_chart.h"
 #include "practice/core/birth_number.h"
-#include "practice/core/settings.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/core/tooth_rules.h"
 
@@ -206,7 +206,8 @@ std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, cons
         added.set(UCTYVYK::vodb, line[UCTYVYK::vodb]).set(UCTYVYK::vdia, line[UCTYVYK::vdia]);
         // The tooth goes with it where the added code takes one.
         const QString lokalita = line[UCTYVYK::lokalita];
-        if (const auto rules = procedureToothRules(database_, code); rules && !isBlank(lokalita) && llokal(lokalita, *rules))
+        if (const auto rules = procedureToothRules(database_, code);
+            rules && !isBlank(lokalita) && llokal(lokalita, *rules))
             added.set(UCTYVYK::lokalita, lokalita);
         Status priced = checkCode(database_, kProcedure, code);
         if (priced)

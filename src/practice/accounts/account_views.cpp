@@ -2,9 +2,9 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
-#include "platform/core/text.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/core/text.h"
 #include "platform/widgets/look.h"
 #include "practice/core/practice_type.h"
 

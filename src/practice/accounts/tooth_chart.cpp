@@ -78,7 +78,8 @@ QString localisationOf(const Chart& chart, int position)
 int positionOf(const QString& lokalita)
 {
     for (int position = 1; position <= 32; ++position)
-        if (lokalita == toothNumber(position, false) || (mayBePrimary(position) && lokalita == toothNumber(position, true)))
+        if (lokalita == toothNumber(position, false) ||
+            (mayBePrimary(position) && lokalita == toothNumber(position, true)))
             return position;
     return 0;
 }
@@ -134,7 +135,8 @@ QStringList toothQuestions(const Database& database, int patientId, const Proced
 QString paymentToothQuestion(const std::optional<Chart>& chart, const QString& lokalita, const QString& code)
 {
     const QString gone = goneToothNote(chart, lokalita);
-    return gone.isEmpty() ? QString() : gone + " Opravdu si přejete, aby pacient zaplatil " + code.trimmed() + " za něj?";
+    return gone.isEmpty() ? QString()
+                          : gone + " Opravdu si přejete, aby pacient zaplatil " + code.trimmed() + " za něj?";
 }
 
 } // namespace zepir

@@ -39,7 +39,8 @@ Chart newChart(const RecordOf<KARTA>& patient, const std::optional<Chart>& previ
     Chart chart;
     if (kind == NewChart::Copy && previous)
         for (int position = 1; position <= 32; ++position)
-            for (const ChartLayer layer : {ChartLayer::Upper, ChartLayer::Second, ChartLayer::Root, ChartLayer::Primary})
+            for (const ChartLayer layer :
+                 {ChartLayer::Upper, ChartLayer::Second, ChartLayer::Root, ChartLayer::Primary})
                 chart.Record::set(chartField(position, layer), previous->value(chartField(position, layer)));
     chart.set(KRIZW::id, id).set(KRIZW::id_hlava, patient[KARTA::id]).set(KRIZW::rod_cis, patient[KARTA::rod_cis]);
     chart.set(KRIZW::datum, dated);

@@ -161,8 +161,8 @@ void completeLabel(const Database& database, int labelId)
         }
     // So is a product's tooth or jaw, which the account would refuse only after the questions and the number.
     for (const LabelItem& line : database.matching(LABLEKY::id_hlava, labelId))
-        if (const Status fits = checkProductLocalisation(database, line[LABLEKY::ltyp], line[LABLEKY::lkod],
-                                                         line[LABLEKY::lokalita]);
+        if (const Status fits =
+                checkProductLocalisation(database, line[LABLEKY::ltyp], line[LABLEKY::lkod], line[LABLEKY::lokalita]);
             !fits) {
             msg::varovani(fits.error().text + "\nOpravte lokalizaci výrobku na štítku.", kLabels);
             return;

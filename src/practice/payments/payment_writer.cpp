@@ -164,9 +164,8 @@ bool confirmTooth(const Database& database, const PaymentOrder& order)
     if (!LicZepir("D") || order.lokalita.trimmed().isEmpty())
         return true;
     const auto first = std::ranges::find_if(order.lines, [](const PaymentLine& line) { return !line.isEmpty(); });
-    const QString question =
-        paymentToothQuestion(chartOn(database, order.patientId, workingDate()), order.lokalita,
-                             first == order.lines.end() ? QString() : first->cKod);
+    const QString question = paymentToothQuestion(chartOn(database, order.patientId, workingDate()), order.lokalita,
+                                                  first == order.lines.end() ? QString() : first->cKod);
     return question.isEmpty() || order.confirmed.contains(question) || msg::lanone(question, false, kTitle);
 }
 
