@@ -207,7 +207,7 @@ std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, cons
         // The tooth goes with it where the added code takes one.
         const QString lokalita = line[UCTYVYK::lokalita];
         if (const auto rules = procedureToothRules(database_, code);
-            rules && !isBlank(lokalita) && llokal(lokalita, *rules))
+            rules && !isBlank(lokalita) && llokal(lokalita, *rules) && toothKindFault(code, lokalita).isEmpty())
             added.set(UCTYVYK::lokalita, lokalita);
         Status priced = checkCode(database_, kProcedure, code);
         if (priced)

@@ -107,9 +107,9 @@ struct ToothState : Surgery {
 
 TEST_F(ToothState, TheAccountsPageAsksOfAToothThatIsGoneAndOfAFillingWrittenTwice)
 {
-    // The adult's 47 was extracted this morning; a milk 75 of the same place's kind is not his.
+    // The patient's 47 was extracted this morning, and so was his milk 75 long ago, which 35 has succeeded since.
     const Patient patient = addPatient();
-    addChart(patient, today, {{"dl73", "45"}});
+    addChart(patient, today, {{"dl73", "45"}, {"dp53", "45"}, {"dp5n", "D"}});
     openCard();
     writeOnAccount("00920", "47");
     ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00920?", "Ne");
@@ -122,9 +122,10 @@ TEST_F(ToothState, TheAccountsPageAsksOfAToothThatIsGoneAndOfAFillingWrittenTwic
     writeOnAccount("00920", "36");
     ui.answer("Výkon 00920 na zubu 36 je ze dne " + dtoc(today) + " již zapsán. Opravdu si přejete zapsat jej znovu?",
               "Ne");
-    // Another tooth is not asked about.
+    // Another tooth is not asked about, nor the successor of the milk tooth that is gone.
     writeOnAccount("00920", "37");
-    EXPECT_THAT(lines(), testing::ElementsAre("00920 47", "00920 36", "00920 37"));
+    writeOnAccount("00920", "35");
+    EXPECT_THAT(lines(), testing::ElementsAre("00920 47", "00920 36", "00920 37", "00920 35"));
 }
 
 TEST_F(ToothState, APaymentForAToothThatIsGoneIsAskedForInTheEntryAndByItsWriter)
