@@ -142,7 +142,11 @@ TEST_F(ToothState, APaymentForAToothThatIsGoneIsAskedForInTheEntryAndByItsWriter
     ui.press("OK");
     ui.answer("Zub 47 je extrahován. Opravdu si přejete, aby pacient zaplatil 10920 za něj?", "Ne");
     EXPECT_EQ(ui.title(), "Zápis do chorobopisu, výkonů a plateb");
-    ui.press("Storno");
+    // Said Yes to once, it is paid without being asked again.
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován.", "Ano");
+    ui.press("OK");
+    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
     ui.closeWindow();
 
     // Whatever window pays for the tooth, the writer asks before it draws a number.
@@ -157,11 +161,11 @@ TEST_F(ToothState, APaymentForAToothThatIsGoneIsAskedForInTheEntryAndByItsWriter
     ui.start([&] { paid = writePayment(db, order); });
     ui.answer("Zub 47 je extrahován.", "Ne");
     EXPECT_FALSE(paid);
-    EXPECT_EQ(db.rows<PLATBY>().count(), 0);
+    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
     ui.start([&] { paid = writePayment(db, order); });
     ui.answer("Zub 47 je extrahován.", "Ano");
     EXPECT_TRUE(paid);
-    EXPECT_EQ(db.rows<PLATBY>().count(), 1);
+    EXPECT_EQ(db.rows<PLATBY>().count(), 2);
 }
 
 TEST_F(ToothState, TheCodesThatTheSettingsAddFollowTheListOfThePatientsAge)
