@@ -283,6 +283,12 @@ bool ChartPage::storeMark(int position, const QString& mark, bool root, bool pri
         "Značku se nepodařilo uložit.");
 }
 
+bool ChartPage::asksSuccession(int position, bool primary) const
+{
+    const QString question = successionQuestion(chart_, position, primary);
+    return !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
+}
+
 void ChartPage::changeKind(int position)
 {
     if (card_.patients().eof() || !mayBePrimary(position) || !muzu_tam(uprava.iZibOrdin, Access::Add))
@@ -291,8 +297,7 @@ void ChartPage::changeKind(int position)
     const bool primary = !(chart_ && isPrimary(*chart_, position));
     // The permanent tooth is another tooth than the milk one it replaces; the milk tooth's history stays in the charts
     // of the days before.
-    const QString question = successionQuestion(chart_, position, primary);
-    const bool succeeds = !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
+    const bool succeeds = asksSuccession(position, primary);
     storeChange(
         [&](Chart& chart) {
             if (succeeds)
@@ -319,8 +324,7 @@ void ChartPage::markChosen()
         return;
     const QString mark = palette.lcZnacka;
     const bool primary = palette.llDocasny;
-    const QString question = successionQuestion(chart_, position, primary);
-    const bool succeeds = !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
+    const bool succeeds = asksSuccession(position, primary);
     if (isBlank(mark) || mark == "00" || mark == "99") {
         storeMark(position, mark, root, primary, succeeds);
         return;
