@@ -267,7 +267,15 @@ TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
     walk.addRecord("Číselníky|Sazebník výkonů", {{"txtKod", "00940"}, {"Název", "Extrakce"}, {"Body", "200"}});
     walk.addRecord("Číselníky|Sazebník výkonů",
                    {{"txtKod", "00922"}, {"Název", "Ošetření kazu dočasného zubu"}, {"Body", "300"}});
+    walk.addRecord("Číselníky|Sazebník výkonů", {{"txtKod", "00909"}, {"Název", "Anestezie"}, {"Body", "50"}});
     Driver& ui = walk.ui;
+    // An extraction brings its anaesthesia by itself, for adults and for children from 10 to 12.
+    ui.menu("Nastavení|Poplatky a kódy...");
+    ui.page("Přidat 2.kód");
+    walk.fill({{"Kód pro automatické přidání", "00909"},
+               {"Vyjmenované kódy pro dospělé", "00940"},
+               {"Vyjmenované kódy pro děti od 10 do 12 let", "00940"}});
+    ui.press("OK");
 
     // An adult's 47 is extracted; a filling proposed on it minutes later is asked for, and left out.
     walk.addPatient("6803140003", "Dvořák Karel");
@@ -283,7 +291,16 @@ TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
     ui.press("OK");
     ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00921?", "Ne");
     ui.press("Storno");
-    EXPECT_THAT(proceduresOf(ui), ElementsAre("00940 47"));
+    EXPECT_THAT(proceduresOf(ui), ElementsAre("00940 47", "00909 "));
+    // The accounts page asks of the extracted tooth as the chart does.
+    walk.writeProcedure("00921", {{"Lok.", "47"}});
+    ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00921?", "Ne");
+    EXPECT_THAT(proceduresOf(ui), ElementsAre("00940 47", "00909 "));
+    ui.page("Zubní kříž");
+    ui.press("cmdTiskKrize");
+    ui.check("chkTiskNav");
+    ui.press("OK");
+    EXPECT_THAT(walk.print("Kriz-extrakce"), AllOf(HasText("Zub 47 45"), Not(HasText("/ 45"))));
     walk.closeCard();
 
     // A girl of ten: her permanent incisors beside milk canines and molars, each charted and coded as it is.

@@ -2,11 +2,16 @@
 
 #include "practice/accounts/accounts.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
+#include "practice/accounts/tooth_chart.h"
+#include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/core/tooth_rules.h"
 
@@ -114,12 +119,108 @@ Result<Account> Accounts::write(const Account& account, const ProcedureEntry& en
     ZEPIR_TRY(checkToothKind(entry.vkod, entry.lokalita));
     RecordOf<UCTYVYK> trial; // so that a refused line costs no account number
     ZEPIR_TRY(fill(trial, entry, account, *this));
+    if (!confirmTooth(account, entry))
+        return Error{};
+    // A changed line keeps what was added to it when it was new.
+    const bool adds = entry.id == 0;
+    if (QStringList faults; adds && (addedLines(account, trial, faults), !faults.isEmpty()))
+        msg::varovani(faults.join("\n"), "Automaticky přidávané kódy");
 
     return change(account, [&](Account& stored) {
         auto line = lineFor<UCTYVYK>(stored, entry.id);
         fill(line, entry, stored, *this).orThrow();
         store(line);
+        QStringList faults;
+        for (RecordOf<UCTYVYK> added : adds ? addedLines(stored, line, faults) : std::vector<RecordOf<UCTYVYK>>()) {
+            added.set(UCTYVYK::id, nove_id("UCTYVYK")).set(UCTYVYK::hciv, stored[UCTY::hciv]);
+            store(added.set(UCTYVYK::id_hlava, stored[UCTY::id_hlava]).set(UCTYVYK::provedl, ownDoctor()));
+        }
     });
+}
+
+bool Accounts::confirmTooth(const Account& account, const ProcedureEntry& entry) const
+{
+    if (!LicZepir("D"))
+        return true;
+    if (entry.id != 0) {
+        const auto stored = database_.find(UCTYVYK::id, entry.id);
+        if (stored && (*stored)[UCTYVYK::vkod] == entry.vkod && (*stored)[UCTYVYK::vdat] == entry.vdat &&
+            (*stored)[UCTYVYK::lokalita].trimmed() == entry.lokalita.trimmed())
+            return true;
+    }
+    for (const QString& question : toothQuestions(database_, account[UCTY::id_hlava], entry))
+        if (!entry.confirmed.contains(question) && !msg::lanone(question, false, "Nový zápis"))
+            return false;
+    return true;
+}
+
+QStringList addedCodes(const QString& vkod, QDate born, QDate day)
+{
+    const QString code = vkod.trimmed();
+    if (code.isEmpty())
+        return {};
+    // The lists by age: adults, 15 to 18, under 6, 6 to 10, 10 to 12, 12 to 15.
+    const int age = born.isValid() ? yearsBetween(born, day) : 18;
+    const int list = age >= 18 ? 0 : age >= 15 ? 1 : age < 6 ? 2 : age < 10 ? 3 : age < 12 ? 4 : 5;
+    using Key = const Setting<QString>;
+    struct Area {
+        Key& added;
+        std::array<Key*, 6> lists;
+    };
+    const Area areas[] = {
+        {fconfig.cZibKKod,
+         {&fconfig.cZibKKody, &fconfig.cZibKKody2, &fconfig.cZibKKody3, &fconfig.cZibKKody4, &fconfig.cZibKKody5,
+          &fconfig.cZibKKody6}},
+        {fconfig.cZibTKod,
+         {&fconfig.cZibTKody, &fconfig.cZibTKody2, &fconfig.cZibTKody3, &fconfig.cZibTKody4, &fconfig.cZibTKody5,
+          &fconfig.cZibTKody6}},
+        {fconfig.cZibCKod,
+         {&fconfig.cZibCKody, &fconfig.cZibCKody2, &fconfig.cZibCKody3, &fconfig.cZibCKody4, &fconfig.cZibCKody5,
+          &fconfig.cZibCKody6}},
+        {fconfig.cZibPKod,
+         {&fconfig.cZibPKody, &fconfig.cZibPKody2, &fconfig.cZibPKody3, &fconfig.cZibPKody4, &fconfig.cZibPKody5,
+          &fconfig.cZibPKody6}},
+    };
+    QStringList codes;
+    for (const Area& area : areas) {
+        const QString added = area.added().trimmed();
+        // A list holds a code as its settings dialog tests it: by containing it.
+        if (!added.isEmpty() && added != code && (*area.lists[list])().contains(code) && !codes.contains(added))
+            codes << added;
+    }
+    return codes;
+}
+
+std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, const RecordOf<UCTYVYK>& line,
+                                                    QStringList& faults) const
+{
+    QDate born;
+    if (const auto patient = database_.find(KARTA::id, account[UCTY::id_hlava]))
+        born = (*patient)[KARTA::dat_nar];
+    if (!born.isValid())
+        born = birthDateOf(account[UCTY::hrod]);
+    std::vector<RecordOf<UCTYVYK>> lines;
+    for (const QString& code : addedCodes(line[UCTYVYK::vkod], born, line[UCTYVYK::vdat])) {
+        RecordOf<UCTYVYK> added;
+        added.set(UCTYVYK::vdat, line[UCTYVYK::vdat]).set(UCTYVYK::vkod, code).set(UCTYVYK::vpoc, 1);
+        added.set(UCTYVYK::vodb, line[UCTYVYK::vodb]).set(UCTYVYK::vdia, line[UCTYVYK::vdia]);
+        // The tooth goes with it where the added code takes one.
+        const QString lokalita = line[UCTYVYK::lokalita];
+        if (const auto rules = procedureToothRules(database_, code);
+            rules && !isBlank(lokalita) && llokal(lokalita, *rules) && toothKindFault(code, lokalita).isEmpty())
+            added.set(UCTYVYK::lokalita, lokalita);
+        Status priced = checkCode(database_, kProcedure, code);
+        if (priced)
+            priced = reprice(added, account[UCTY::hpoj]);
+        if (!priced) {
+            faults << QString("Kód %1, který se k výkonu %2 přidává automaticky (Nastavení → Poplatky a kódy), "
+                              "nebyl zapsán: %3")
+                          .arg(code, line[UCTYVYK::vkod].trimmed(), priced.error().text);
+            continue;
+        }
+        lines.push_back(added);
+    }
+    return lines;
 }
 
 Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)

@@ -1,8 +1,10 @@
 #include "practice/accounts/account_views.h"
 
+#include "framework/context/aplikace.h"
 #include "framework/context/product.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/core/text.h"
 #include "platform/widgets/look.h"
 #include "practice/core/practice_type.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 QString amountOf(const Record& account, Decimal amount)
 {
-    const QString doctor = account[UCTY::lekar];
-    return isOwnDoctor(doctor) || account.recno() == 0 ? amount.toGrouped(2) : "*****";
+    // An account that the user made is his, under whatever name his settings gave it then.
+    const bool made = !isBlank(oApp.cUzivatel) && account[UCTY::vystavil].trimmed() == oApp.cUzivatel.trimmed();
+    return isOwnDoctor(account[UCTY::lekar]) || made || account.recno() == 0 ? amount.toGrouped(2) : "*****";
 }
 
 QString nameOf(const std::optional<Record>& entry)

@@ -28,6 +28,8 @@ struct ProcedureEntry {
     QString vodb; ///< empty for the account's
     QString vdia;
     QString lokalita;
+    /// The questions of `toothQuestions` that the dentist has answered Yes to already, which are not asked again.
+    QStringList confirmed = {};
 
     static ProcedureEntry of(const RecordOf<UCTYVYK>& line);
 };
@@ -71,6 +73,9 @@ Status checkToothKind(const QString& vkod, const QString& lokalita);
 /// the accounts store passes this, as the batch's check would stop the batch on it.
 Status checkProductLocalisation(const Database& database, const QString& ltyp, const QString& lkod,
                                 const QString& lokalita);
+/// The codes that the practice adds by itself to a line of the code, for a patient born on `born`, on the line's day:
+/// each area's code whose list for the patient's age on that day holds it.
+QStringList addedCodes(const QString& vkod, QDate born, QDate day);
 /// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
 void completeVoucher(Account& account);
 
@@ -146,6 +151,10 @@ public:
     /// Appends lines priced elsewhere, each refused as a written one is (`Failure`), and one more line of the handing
     /// over of a dental product on `handedOver` unless it is empty, and sums the account up.
     void addLines(Account& account, const std::vector<Record>& lines, QDate handedOver = {}) const;
+    /// The lines that the practice adds by itself to a new procedure line of the account, priced, without their ids. A
+    /// code that cannot be priced is left out, and `faults` says why.
+    std::vector<RecordOf<UCTYVYK>> addedLines(const Account& account, const RecordOf<UCTYVYK>& line,
+                                              QStringList& faults) const;
     /// Prices a stored line anew; an error leaves it as it is.
     Status reprice(RecordOf<UCTYVYK>& line, const QString& insurer) const;
     Status reprice(RecordOf<UCTYLEKY>& line, const QString& insurer) const;
@@ -165,6 +174,9 @@ private:
     Status removeLine(const RecordOf<Lines>& line);
     void store(const Record& line) const;
     void addHandingOver(const Account& account, QDate day) const;
+    /// Asks what `toothQuestions` finds for a line that is new or names another code, day or tooth. False for a No.
+    bool confirmTooth(const Account& account, const ProcedureEntry& entry) const;
+
     std::vector<Account> ownOpen() const;
     /// Moves the lines of a table that `belongs` picks to another account.
     void moveLines(const QString& table, const QString& from, const QString& to,

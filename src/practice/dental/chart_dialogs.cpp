@@ -9,6 +9,7 @@
 #include "platform/core/no_case.h"
 #include "platform/core/text.h"
 #include "platform/widgets/look.h"
+#include "practice/accounts/accounts.h"
 #include "practice/codelists/lookup.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
@@ -217,10 +218,12 @@ bool dlg_kriz::fitsTheTooth()
     const QString lokalita = entry.cLok1.trimmed();
     if (tooth_.size() != 2 || lokalita.isEmpty() || lokalita == tooth_)
         return true;
-    // A line may name the tooth's quadrant, its jaw or the whole dentition, which hold it, but no other tooth.
+    // A line may name the tooth's quadrant, its jaw or the whole dentition, which hold it, or an implant in its
+    // place, but no other tooth.
     const int quadrant = tooth_.left(1).toInt();
     const bool upperJaw = quadrant == 1 || quadrant == 2 || quadrant == 5 || quadrant == 6;
-    if (lokalita == tooth_.left(1) + "0" || lokalita == "00" || lokalita == (upperJaw ? "01" : "02"))
+    if (lokalita == tooth_.left(1) + "0" || lokalita == "00" || lokalita == (upperJaw ? "01" : "02") ||
+        lokalita == "9" + tooth_.right(1))
         return true;
     msg::varovani(QString("Lokalizace %1 neodpovídá zubu %2, na který se značka zapisuje. Značka, zápis do chorobopisu "
                           "i výkon patří k jednomu zubu; jiný zub zapište z jeho místa v kříži.")
@@ -291,9 +294,24 @@ bool dlg_kriz::accept()
         return false;
     }
     // Asked last, once nothing else keeps the entry open.
-    return !entry.lZapisVykony || lcChybi.isEmpty() ||
-           msg::lanone(lcChybi + " Opravdu si přejete zapsat na něj výkon " + entry.cKod.trimmed() + "?", false,
-                       kNewEntry);
+    return confirmTooth();
+}
+
+bool dlg_kriz::confirmTooth()
+{
+    QStringList questions;
+    if (entry.lZapisVykony)
+        questions = toothQuestions(practiceDatabase(), patientId,
+                                   {.vdat = datum_, .vkod = entry.cKod, .lokalita = entry.cLok1}, chart);
+    if (const QString paid = paymentToothQuestion(chart, tooth_, entry.cKodCen); entry.lZapisPlatby && !paid.isEmpty())
+        questions << paid;
+    entry.confirmed.clear();
+    for (const QString& question : questions) {
+        if (!msg::lanone(question, false, kNewEntry))
+            return false;
+        entry.confirmed << question;
+    }
+    return true;
 }
 
 dlg_krizw::dlg_krizw() : dlgwiz("dlg_krizw", "Nový zubní kříž")

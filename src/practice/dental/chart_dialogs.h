@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/dialogs/dlgwiz.h"
+#include "practice/accounts/tooth_chart.h"
 
 namespace zepir {
 
@@ -21,6 +22,8 @@ struct ChartEntry {
     QString cVar1 = "1";
     Decimal nCena1;
     bool lTisknout = false;
+    /// The questions about the tooth that the dentist has answered Yes to.
+    QStringList confirmed;
 };
 
 /// The code that a mark proposes for a tooth: for a patient under 18 the mark's code for those under 18, else its
@@ -42,8 +45,10 @@ public:
              const QString& cOdborn = {}, QDate born = {});
 
     ChartEntry entry;
-    /// Why the tooth is gone, when it is; a procedure on it is then written only when the user says so.
-    QString lcChybi;
+    /// The patient and his chart as the dentist sees it, with the tooth's kind as chosen: a procedure or a payment
+    /// for a tooth that is gone, or a procedure that the day holds on it already, is entered only when he says so.
+    int patientId = 0;
+    std::optional<Chart> chart;
 
 private:
     bool accept() override;
@@ -52,6 +57,8 @@ private:
     void procedureLeft();
     void recomputePrice();
     bool localisationFits();
+    /// Asks what the accounts and the payments would ask of the entry, once each.
+    bool confirmTooth();
 
     QString cRod_cis_;
     QString cJmeno_;

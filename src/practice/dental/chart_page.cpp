@@ -271,14 +271,22 @@ bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QSt
     return bool(stored);
 }
 
-bool ChartPage::storeMark(int position, const QString& mark, bool root, bool primary)
+bool ChartPage::storeMark(int position, const QString& mark, bool root, bool primary, bool succeeds)
 {
     return storeChange(
         [&](Chart& chart) {
+            if (succeeds)
+                succeedMilkTooth(chart, position);
             putMark(chart, position, mark, root);
             setPrimary(chart, position, primary);
         },
         "Značku se nepodařilo uložit.");
+}
+
+bool ChartPage::asksSuccession(int position, bool primary) const
+{
+    const QString question = successionQuestion(chart_, position, primary);
+    return !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
 }
 
 void ChartPage::changeKind(int position)
@@ -287,7 +295,16 @@ void ChartPage::changeKind(int position)
         return;
     reload();
     const bool primary = !(chart_ && isPrimary(*chart_, position));
-    storeChange([&](Chart& chart) { setPrimary(chart, position, primary); }, "Druh zubu se nepodařilo uložit.");
+    // The permanent tooth is another tooth than the milk one it replaces; the milk tooth's history stays in the charts
+    // of the days before.
+    const bool succeeds = asksSuccession(position, primary);
+    storeChange(
+        [&](Chart& chart) {
+            if (succeeds)
+                succeedMilkTooth(chart, position);
+            setPrimary(chart, position, primary);
+        },
+        "Druh zubu se nepodařilo uložit.");
 }
 
 void ChartPage::markChosen()
@@ -307,8 +324,9 @@ void ChartPage::markChosen()
         return;
     const QString mark = palette.lcZnacka;
     const bool primary = palette.llDocasny;
+    const bool succeeds = asksSuccession(position, primary);
     if (isBlank(mark) || mark == "00" || mark == "99") {
-        storeMark(position, mark, root, primary);
+        storeMark(position, mark, root, primary, succeeds);
         return;
     }
     // The mark is stored only with its entry, so that Storno leaves the chart as it was.
@@ -316,17 +334,22 @@ void ChartPage::markChosen()
     const QString lokalita = toothNumber(position, primary);
     dlg_kriz dialog(patient[KARTA::rod_cis], patient[KARTA::jmeno], mark, lokalita, fconfig.cZibOdbornost(),
                     bornOf(patient));
+    dialog.patientId = patient[KARTA::id];
     if (chart_) {
-        Chart asChosen = *chart_;
-        setPrimary(asChosen, position, primary);
-        dialog.lcChybi = missingToothNote(asChosen, position);
+        dialog.chart = chart_;
+        if (succeeds)
+            succeedMilkTooth(*dialog.chart, position);
+        setPrimary(*dialog.chart, position, primary);
     }
-    if (!dialog.run() || !storeMark(position, mark, root, primary))
+    if (!dialog.run())
         return;
-    enter(dialog.entry);
+    // The entry is written against the chart as the dentist saw it, before the mark changes it: an extraction is no
+    // procedure on a tooth that is gone.
+    enter(dialog.entry, lokalita);
+    storeMark(position, mark, root, primary, succeeds);
 }
 
-void ChartPage::enter(const ChartEntry& entry)
+void ChartPage::enter(const ChartEntry& entry, const QString& tooth)
 {
     const Patient patient = card_.patients().record();
     const Database database = card_.patients().database();
@@ -346,7 +369,8 @@ void ChartPage::enter(const ChartEntry& entry)
                                                                     .vpoc = entry.nPocet.toInt(),
                                                                     .vodb = entry.cOdborn,
                                                                     .vdia = entry.cDiag,
-                                                                    .lokalita = entry.cLok1});
+                                                                    .lokalita = entry.cLok1,
+                                                                    .confirmed = entry.confirmed});
         if (!written && !written.error().text.isEmpty())
             msg::varovani(written.error().text, "Nový zápis");
         if (written)
@@ -361,6 +385,8 @@ void ChartPage::enter(const ChartEntry& entry)
         order.cText = entry.cText + "\r";
         order.lines[0] = {workingDate(), entry.cKodCen, entry.cPopis1, entry.cVar1, entry.nPocet1, entry.nCena1};
         order.nCelkem = order.total();
+        order.lokalita = tooth;
+        order.confirmed = entry.confirmed;
         // Teeth treated one after another gather on today's sheet, which the last one pays.
         order.nTypNovy = PaymentOrder::kTodaysSheet;
         order.nTypPoklad = entry.lTisknout ? PaymentOrder::kPayAll : PaymentOrder::kPayLater;

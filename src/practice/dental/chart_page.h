@@ -53,11 +53,15 @@ public:
 
 private:
     void markChosen();
-    bool storeMark(int position, const QString& mark, bool root, bool primary);
+    bool storeMark(int position, const QString& mark, bool root, bool primary, bool succeeds = false);
     /// Changes the chart of the visit's day, started from the chart in force when the day has none.
     bool storeChange(const std::function<void(Chart&)>& change, const QString& failure);
+    /// Whether the permanent tooth that is to stand at a milk tooth's place with marks starts without them, as the
+    /// dentist answers.
+    bool asksSuccession(int position, bool primary) const;
     void changeKind(int position);
-    void enter(const ChartEntry& entry);
+    /// Writes what the entry of a mark on `tooth` asks for.
+    void enter(const ChartEntry& entry, const QString& tooth);
     void startChart();
     void printChart(bool period);
 

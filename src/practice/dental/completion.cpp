@@ -159,6 +159,14 @@ void completeLabel(const Database& database, int labelId)
             msg::varovani(fault + "\nOpravte lokalizaci výkonu na štítku.", kLabels);
             return;
         }
+    // So is a product's tooth or jaw, which the account would refuse only after the questions and the number.
+    for (const LabelItem& line : database.matching(LABLEKY::id_hlava, labelId))
+        if (const Status fits =
+                checkProductLocalisation(database, line[LABLEKY::ltyp], line[LABLEKY::lkod], line[LABLEKY::lokalita]);
+            !fits) {
+            msg::varovani(fits.error().text + "\nOpravte lokalizaci výrobku na štítku.", kLabels);
+            return;
+        }
     if (!dlg_prepisl().run())
         return;
     const auto patient = database.find(KARTA::rod_cis, (*label)[LABUCTY::rod_cis]);
@@ -218,6 +226,15 @@ void completeLabel(const Database& database, int labelId)
 HandOver prepareHandOver(const Database& database, int labelId, const Account& account, bool isDraft, Decimal rate)
 {
     HandOver plan = transferOf(database, labelId, rate);
+    // The codes that the practice adds by itself go with the label's procedures, as with those written by hand.
+    const Accounts accounts(database);
+    QStringList faults;
+    for (std::size_t i = 0, count = plan.lines.size(); i < count; ++i)
+        if (plan.lines[i].definition().name == UCTYVYK::definition().name)
+            for (RecordOf<UCTYVYK>& added : accounts.addedLines(account, RecordOf<UCTYVYK>(plan.lines[i]), faults))
+                plan.lines.push_back(added.set(UCTYVYK::provedl, ownDoctor()));
+    if (!faults.isEmpty())
+        msg::varovani(faults.join("\n"), "Automaticky přidávané kódy");
     plan.labelId = labelId;
     plan.account = account;
     plan.isDraft = isDraft;

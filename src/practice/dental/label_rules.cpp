@@ -66,8 +66,10 @@ void priceProcedure(const Database& database, LabelProcedure& line, const QStrin
     const int count = int(line[LABVYK::vpoc].toInt());
     const bool counted = count >= 1 && count <= kMaxCount;
 
-    // A price typed directly is typed after the code, the count and the variant.
-    Decimal price;
+    // A blank variant keeps the price as typed, for the whole count: multiplied, it would grow each time the count
+    // is left again.
+    const bool typed = isBlank(variant);
+    Decimal price = typed ? Decimal(line[LABVYK::mfc]) : Decimal();
     if (const auto entry = database.find(CENIKVYK::kodvyk, code)) {
         if (variant == "1")
             price = (*entry)[CENIKVYK::mfc];
@@ -88,7 +90,8 @@ void priceProcedure(const Database& database, LabelProcedure& line, const QStrin
     } else {
         points *= count;
         material *= count;
-        price *= count;
+        if (!typed)
+            price *= count;
     }
     line.set(LABVYK::vbod, points).set(LABVYK::pma, material).set(LABVYK::mfc, price.rounded(2));
 }

@@ -24,7 +24,7 @@ std::optional<QString> dejcisstit(const Database& database);
 Decimal dejsazbu(const Database& database, const QString& insurer);
 
 /// Prices a procedure line of a label for the header's insurer: points, material and, by the variant, the price, all
-/// for the whole count. Without a variant the price is typed afterwards.
+/// for the whole count. Without a variant the price stays as typed, as the price of the whole count.
 void priceProcedure(const Database& database, LabelProcedure& line, const QString& insurer);
 
 /// Prices an item line. Dental products take their calculations from the lists; other groups keep what was typed,

@@ -177,18 +177,6 @@ bool isRootMark(const QString& code)
     return QStringList{"45", "60", "61", "62", "64", "99", "PK"}.contains(code);
 }
 
-QString toothNumber(int position)
-{
-    if (position < 1 || position > 32)
-        return {};
-    const int quadrant[] = {1, 2, 4, 3};
-    const int half = (position - 1) / 8;
-    const int within = (position - 1) % 8;
-    // The right halves of the patient run from the back to the midline, the left ones from the midline back.
-    const int tooth = half == 0 || half == 2 ? 8 - within : within + 1;
-    return QString::number(quadrant[half]) + QString::number(tooth);
-}
-
 QString pictureName(const QString& code)
 {
     return "ZA" + code.trimmed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/accounts/tooth_chart.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,6 @@ const std::vector<MarkGroup>& markGroups();
 
 /// Whether a mark belongs to the root of a tooth rather than to its upper position.
 bool isRootMark(const QString& code);
-
-/// The two-digit tooth number of a chart position 1 to 32; empty for any other.
-QString toothNumber(int position);
 
 /// The file name of a mark's picture, without ".bmp": "ZA" and the code, "ZA" alone for the blank mark.
 QString pictureName(const QString& code);

@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/accounts/document_numbers.h"
+#include "practice/accounts/tooth_chart.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
@@ -157,6 +158,17 @@ namespace {
 
 constexpr char kNoRight[] = "Vaše přístupová práva nepovolují zápis placeného ošetření.";
 
+/// Asked before anything is drawn, as the accounts ask of a procedure line.
+bool confirmTooth(const Database& database, const PaymentOrder& order)
+{
+    if (!LicZepir("D") || order.lokalita.trimmed().isEmpty())
+        return true;
+    const auto first = std::ranges::find_if(order.lines, [](const PaymentLine& line) { return !line.isEmpty(); });
+    const QString question = paymentToothQuestion(chartOn(database, order.patientId, workingDate()), order.lokalita,
+                                                  first == order.lines.end() ? QString() : first->cKod);
+    return question.isEmpty() || order.confirmed.contains(question) || msg::lanone(question, false, kTitle);
+}
+
 } // namespace
 
 bool mayWritePayments()
@@ -176,6 +188,8 @@ Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder
 {
     if (!mayWritePayments())
         return Error{0, kNoRight};
+    if (!confirmTooth(database, order))
+        return Error{};
     const auto drawn = draw(database, order);
     ZEPIR_TRY(drawn);
     const bool cash = order.nTypHotKar == 1;

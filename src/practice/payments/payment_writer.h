@@ -46,6 +46,10 @@ struct PaymentOrder {
     bool lEetEvid = false;
     /// The purpose that a receipt without a sheet states.
     QString directPurpose = "Platba za ošetření";
+    /// The tooth that the treatment paid for is of, in a dental practice; empty when it is of none.
+    QString lokalita;
+    /// The questions about that tooth that the user has answered Yes to already.
+    QStringList confirmed;
 
     /// The total of the lines, in whole crowns for cash.
     Decimal total() const;
@@ -68,8 +72,9 @@ bool mayWritePayments();
 [[nodiscard]] bool demandPaymentRight();
 
 /// Writes a payment: the treatment sheet with its lines, or a receipt without one, then the receipt with the payment
-/// row. Numbers and ids are drawn first and the rows are stored in one transaction; only then is the sale recorded,
-/// so that a failed record keeps the receipt. An error without a text has already been shown.
+/// row. A treatment of a tooth that the chart in force holds as gone is charged only when the user says so. Numbers and
+/// ids are drawn first and the rows are stored in one transaction; only then is the sale recorded, so that a failed
+/// record keeps the receipt. An error without a text has already been shown.
 Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder& order);
 
 /// A payment of a stored treatment sheet, as the register's "ZAPLATIT" takes it.

@@ -67,7 +67,9 @@ TEST_F(AccountWindows, OnlyItsDoctorClosesAnAccountOrSeesItsTotal)
     edit();
     ui.answer("je uzavřen");
 
+    // Another doctor's account, made by another user.
     uconfig.cZibLekar.set("MUDr. Jiná");
+    db.matching(UCTY::hciv, account[UCTY::hciv]).set(UCTY::vystavil, QString("JINY"));
     ui.key(Qt::Key_F9);
     ui.answer("Tento účet nemůžete otevírat ani zavírat, protože patří jinému lékaři!");
     EXPECT_EQ(ui.text("hcelkem"), "*****");

@@ -517,9 +517,12 @@ TEST_F(Charts, EachToothOfAMixedDentitionKeepsItsOwnKind)
     ui.press("cmdZa10");
     EXPECT_EQ(ui.text("txtKod") + " " + ui.text("txtLok1"), "00922 75");
     ui.press("OK");
-    // The button beside the chart changes the kind of the tooth in focus, 75 to its successor 35 and back.
+    // The button beside the chart changes the kind of the tooth in focus, 75 to its successor 35 and back; kept
+    // marks make it a correction of the kind.
     ui.press("cmdDruhZubu");
+    ui.answer("Na místě dočasného zubu 75 jsou v kříži jeho značky.", "Ne");
     EXPECT_FALSE(isPrimary(newestChart(db, patient[KARTA::id]).value(), 29));
+    EXPECT_EQ(newestChart(db, patient[KARTA::id]).value()[KRIZW::dp51], "10");
     ui.press("cmdDruhZubu");
 
     // A click on a tooth's number changes its kind too: 52 above the jaw is her permanent 12.

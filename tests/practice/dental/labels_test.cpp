@@ -232,6 +232,55 @@ TEST_F(Labels, LinesAreEnteredOnTheirPages)
     EXPECT_EQ(db.rows<LABLEKY>().first().value()[LABLEKY::kodlab], "2345");
 }
 
+TEST_F(Labels, APriceTypedWithoutAVariantStaysAsTyped)
+{
+    addPatient();
+    startLabel();
+    ui.press("cmdVykony");
+    ui.enter("vkod", "00920");
+    ui.enter("vpoc", "1");
+    EXPECT_EQ(ui.text("varianta"), "Přímé zadání ceny");
+    ui.enter("mfc", "200");
+    // Leaving the count or the variant again prices the line anew, and the typed price stays.
+    ui.enter("vpoc", "1");
+    ui.enter("varianta", "");
+    EXPECT_EQ(ui.text("mfc"), "200,00");
+    ui.enter("vlokalita", "16");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(db.rows<LABVYK>().first().value()[LABVYK::mfc], 200);
+}
+
+TEST_F(Labels, AProductWithoutItsJawStopsTheCompletionBeforeAnyQuestion)
+{
+    addLabel(addPatient());
+    db.matching(LABLEKY::lkod, "1234567").set(LABLEKY::lokalita, QString());
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.answer("Opravte lokalizaci výrobku na štítku.");
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+}
+
+TEST_F(Labels, TheHandOverAddsTheCodesThatThePracticeAddsToItsProcedures)
+{
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00909").set(VYKONY::naz, "Anestezie").set(VYKONY::bod, 50));
+    fconfig.cZibKKod.set("00909");
+    fconfig.cZibKKody.set("00920");
+    // The advance covers it all, so that nothing is left to pay.
+    addLabel(addPatient(), 5000);
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    QStringList codes;
+    for (const auto& line : db.rows<UCTYVYK>())
+        codes << line[UCTYVYK::vkod];
+    EXPECT_EQ(codes, QStringList({"00920", "00909", "00974"}));
+    EXPECT_EQ(db.rows<UCTY>().first().value()[UCTY::hbod], 150);
+}
+
 TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
 {
     addPatient();
