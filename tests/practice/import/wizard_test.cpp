@@ -7,9 +7,18 @@
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
+#include "tables/davky.h"
+#include "tables/hpn.h"
 #include "tables/karta.h"
+#include "tables/media.h"
+#include "tables/poklad.h"
+#include "tables/pokladr.h"
+#include "tables/poukazy.h"
 #include "tables/ravarodi.h"
+#include "tables/regpac.h"
+#include "tables/regpacr.h"
 #include "tables/ucty.h"
+#include "tables/vakcin.h"
 
 namespace zepir {
 namespace {
@@ -173,6 +182,35 @@ TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
     const QStringList backups = QDir(oApp.sys_datapath1 + "ZALOHY").entryList({"*.ZIP"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(backups[0], Clock::today().toString("yyyyMMdd") + ".ZIP");
+}
+
+TEST_F(ImportWizard, ReplacesEveryTableOfTheFormerPatients)
+{
+    const QString former = "510101/0017";
+    station.add(RecordOf<KARTA>().set(KARTA::rod_cis, former).set(KARTA::prij, "Dřívější"));
+    station.add(RecordOf<POUKAZY>().set(POUKAZY::rod_cis, former).set(POUKAZY::jmeno, "Dřívější"));
+    station.add(RecordOf<HPN>().set(HPN::rod_cis, former));
+    station.add(RecordOf<VAKCIN>().set(VAKCIN::rod_cis, former));
+    station.add(RecordOf<POKLAD>().set(POKLAD::rod_cis, former).set(POKLAD::id, 7));
+    station.add(RecordOf<POKLADR>().set(POKLADR::id_hlava, 7).set(POKLADR::vkod, "09543"));
+    station.add(RecordOf<REGPAC>().set(REGPAC::id, 8).set(REGPAC::poj, "111"));
+    station.add(RecordOf<REGPACR>().set(REGPACR::id_hlava, 8).set(REGPACR::rod_cis, former));
+    station.add(RecordOf<DAVKY>().set(DAVKY::poj, "111"));
+    station.add(RecordOf<MEDIA>().set(MEDIA::table, "KARTA").set(MEDIA::address, "sken.pdf"));
+    station.add(RecordOf<MEDIA>().set(MEDIA::table, "DAVKY").set(MEDIA::address, "davka.pdf"));
+
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer(kDone);
+
+    const Database db = station.db();
+    EXPECT_FALSE(db.rows<KARTA>().matching(KARTA::rod_cis, former).exists());
+    for (const char* table : {"POUKAZY", "HPN", "VAKCIN", "POKLAD", "POKLADR", "REGPAC", "REGPACR"})
+        EXPECT_EQ(db.cursor(table).count(), 0) << table;
+    // The batches handed to the insurers are no patient's data.
+    EXPECT_EQ(db.rows<DAVKY>().count(), 1);
+    ASSERT_EQ(db.rows<MEDIA>().count(), 1);
+    EXPECT_EQ(db.rows<MEDIA>().first().value()[MEDIA::address], "davka.pdf");
 }
 
 TEST_F(ImportWizard, RefusesAnUnreadableTableBeforeItAsksAndChangesNothing)
