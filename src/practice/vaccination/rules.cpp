@@ -138,6 +138,9 @@ Cursor invitations(const Database& practice, int year, int month)
     const QString period = QString::number(year) + '/' + twoDigits(month);
     int id = 100;
     for (const auto& patient : practice.rows<KARTA>().inStoredOrder()) {
+        // As the office's lists leave them out: the envelope would go to the family.
+        if (patient[KARTA::dat_umr].isValid())
+            continue;
         const int patientId = patient[KARTA::id];
         for (const Invitation& due : invitationsFor(patient[KARTA::dat_nar], patient[KARTA::rod_cis],
                                                     lastTetanus.value(patientId), year, month)) {
@@ -200,9 +203,12 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
     int id = 100;
     for (const Record& ordered : chosen) {
         const int patientId = ordered.get<int>("id_hlava");
+        const std::optional<Record>& card = cards[patientId];
+        if (card && card->get<QDate>("dat_umr").isValid())
+            continue;
         Record line = lines.blank();
         line.set("id", ++id).set("id_hlava", patientId);
-        if (const std::optional<Record>& card = cards[patientId])
+        if (card)
             fillPatient(line, *card);
         line.set("kod", ordered.get<QString>("kod")).set("nazev", ordered.get<QString>("nazev"));
         line.set("objednan", ordered.get<QString>("objednan"));

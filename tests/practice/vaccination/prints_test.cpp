@@ -185,6 +185,31 @@ TEST_F(VaccinationPrints, InvitationsOfAMonthOrTheirAbsence)
     ui.answer("", "Storno");
 }
 
+// As the office's lists leave them out: an invitation or an envelope would reach the family.
+TEST_F(VaccinationPrints, InvitationsAndMissedVaccinationsLeaveTheDeadOut)
+{
+    addChild("Malá Eva", "24-51-31/0006", {2024, 1, 31});
+    const Patient living = addChild("Malý Petr", "24-01-31/0017", {2024, 1, 31});
+    const Patient dead = addChild("Malý Jan", "24-01-31/0028", {2024, 1, 31});
+    db.rows<KARTA>().matching(KARTA::id, dead[KARTA::id]).set(KARTA::dat_umr, QDate(2025, 2, 1));
+    ui.start([] { menuActions().run("ockopozv"); });
+    ui.enter("txtMes", "04");
+    ui.press("OK");
+    EXPECT_THAT(printed(),
+                testing::AllOf(HasText("Malá Eva"), HasText("Malý Petr"), testing::Not(HasText("Malý Jan"))));
+    ui.answer("", "Storno");
+
+    for (const Patient& patient : {living, dead})
+        addVaccination(patient,
+                       RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2025/04").set(OCKOVANI::nazev, "Hexacima"));
+    ui.start([] { menuActions().run("ockonepr"); });
+    ui.choose("opgObdobi", "jen objednaná na měsíc:");
+    ui.enter("txtMes", "04");
+    ui.enter("txtRok", "2025");
+    ui.press("OK");
+    EXPECT_THAT(printed(), testing::AllOf(HasText("Malý Petr"), testing::Not(HasText("Malý Jan"))));
+}
+
 TEST_F(VaccinationPrints, MissedVaccinationsRefuseOnlyAnEmptyPeriod)
 {
     const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
