@@ -217,6 +217,35 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
     return std::move(lines);
 }
 
+std::optional<QString> keptDoseRefusal(const Record& stored, const Record& edited)
+{
+    QStringList where;
+    if (stored.get<bool>("euzis"))
+        where << "ISIN ÚZIS";
+    if (stored.get<bool>("ecuzo"))
+        where << "CÚzO SÚKL";
+    if (where.isEmpty())
+        return std::nullopt;
+    const QString sent = where.join(" a ");
+    if (edited.isDeleted())
+        return QString("Očkování odeslané do %1 nelze vymazat, zůstává tam zapsané.").arg(sent);
+    if (!edited.hasValuesOf(stored))
+        return QString("Očkování odeslané do %1 nelze měnit, zůstává tam zapsané tak, jak bylo odesláno.").arg(sent);
+    return std::nullopt;
+}
+
+bool isSameDose(const Record& one, const Record& other)
+{
+    const auto vaccineOf = [](const Record& dose) {
+        const QString code = dose.get<QString>("ocklatka").trimmed();
+        return code.isEmpty() ? dose.get<QString>("nazev").trimmed().toUpper() : code;
+    };
+    const QDate day = one.get<QDate>("datum");
+    return day.isValid() && day == other.get<QDate>("datum") && !vaccineOf(one).isEmpty() &&
+           vaccineOf(one) == vaccineOf(other) &&
+           one.get<QString>("sarze").trimmed().toUpper() == other.get<QString>("sarze").trimmed().toUpper();
+}
+
 void addBlankLabels(Cursor& labels, int count)
 {
     for (int id = 1; id <= count; ++id)
