@@ -12,8 +12,7 @@
 #include "practice/core/birth_number.h"
 #include "practice/core/kept_series.h"
 #include "practice/core/tooth_kind.h"
-#include "practice/schema/areas.h"
-#include "practice/schema/schema.h"
+#include "practice/import/patient_tables.h"
 
 #include <QHash>
 #include <QMap>
@@ -556,22 +555,9 @@ QString fileOf(const ImportLoader& loader, Edition edition)
     return edition == Edition::Voltis ? loader.voltisFile : loader.korviFile;
 }
 
-/// Whether one table holds the other's lines or header: tables of one area where one's name extends the other's
-/// (UCTY and UCTYVYK, POKLAD and POKLADR, REGPAC and REGPACR).
-bool sameRecord(const TableDef& one, const TableDef& other)
-{
-    if (one.area.isEmpty() || one.area.compare(other.area, Qt::CaseInsensitive) || one.name == other.name)
-        return false;
-    return one.name.startsWith(other.name, Qt::CaseInsensitive) || other.name.startsWith(one.name, Qt::CaseInsensitive);
-}
-
-/// Empties what the practice holds of its patients beyond the loaders' tables: every table whose rows name a patient,
-/// its headers and lines, and the rows of a table such as the attachments that
-/// belong to a record of a replaced table. Otherwise the former practice's patients would live on in lists of the
-/// new one.
+/// Empties the tables of patients' data that no loader fills, and the attachments of every emptied row.
 void emptyTheRest(const Database& db, Edition edition)
 {
-    const QList<TableDef> tables = practiceTables();
     // A loader's table is its own business, and one of the other edition's is left as it is.
     QSet<QString> loaded;
     QSet<QString> replaced;
@@ -585,28 +571,7 @@ void emptyTheRest(const Database& db, Edition edition)
                 replaced << target;
         }
     }
-    QList<const TableDef*> patients;
-    for (const TableDef& table : tables) {
-        if (keysPatient(table))
-            patients << &table;
-    }
-    for (const TableDef& table : tables) {
-        const bool ofPatients = std::ranges::any_of(
-            patients, [&](const TableDef* patient) { return patient == &table || sameRecord(table, *patient); });
-        if (ofPatients && !loaded.contains(table.name.toUpper())) {
-            db.cursor(table.name).zap();
-            replaced << table.name.toUpper();
-        }
-    }
-    for (const TableDef& table : tables) {
-        if (table.areaBy.isEmpty())
-            continue;
-        const QString field = table.areaBy;
-        db.cursor(table.name)
-            .rows()
-            .where([&](const Record& row) { return replaced.contains(row.get<QString>(field).trimmed().toUpper()); })
-            .remove();
-    }
+    emptyOtherPatientTables(db, loaded, replaced);
 }
 
 /// Whether a memo read as text held bytes that no text has, such as those of a picture: its text is then garbage.
