@@ -4,21 +4,19 @@
 #include "practice/import/module.h"
 #include "practice/import/prevod_1.h"
 #include "practice/patients/module.h"
+#include "practice/schema/schema.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
 #include "tables/davky.h"
-#include "tables/hpn.h"
 #include "tables/karta.h"
 #include "tables/media.h"
 #include "tables/poklad.h"
 #include "tables/pokladr.h"
-#include "tables/poukazy.h"
 #include "tables/ravarodi.h"
 #include "tables/regpac.h"
 #include "tables/regpacr.h"
 #include "tables/ucty.h"
-#include "tables/vakcin.h"
 
 namespace zepir {
 namespace {
@@ -187,10 +185,21 @@ TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
 TEST_F(ImportWizard, ReplacesEveryTableOfTheFormerPatients)
 {
     const QString former = "510101/0017";
-    station.add(RecordOf<KARTA>().set(KARTA::rod_cis, former).set(KARTA::prij, "Dřívější"));
-    station.add(RecordOf<POUKAZY>().set(POUKAZY::rod_cis, former).set(POUKAZY::jmeno, "Dřívější"));
-    station.add(RecordOf<HPN>().set(HPN::rod_cis, former));
-    station.add(RecordOf<VAKCIN>().set(VAKCIN::rod_cis, former));
+    // A row of the former patient in every table that names a patient, a new table of them included.
+    const auto patientKey = [](const TableDef& table) {
+        for (const char* field : {"rod_cis", "hrod", "vrod"})
+            if (table.hasField(field))
+                return QString(field);
+        return QString();
+    };
+    Database written = station.db();
+    written
+        .transact([&] {
+            for (const TableDef& table : practiceTables())
+                if (const QString key = patientKey(table); !key.isEmpty())
+                    written.cursor(table.name).append(written.cursor(table.name).blank().set(key, former));
+        })
+        .orThrow();
     station.add(RecordOf<POKLAD>().set(POKLAD::rod_cis, former).set(POKLAD::id, 7));
     station.add(RecordOf<POKLADR>().set(POKLADR::id_hlava, 7).set(POKLADR::vkod, "09543"));
     station.add(RecordOf<REGPAC>().set(REGPAC::id, 8).set(REGPAC::poj, "111"));
@@ -204,8 +213,14 @@ TEST_F(ImportWizard, ReplacesEveryTableOfTheFormerPatients)
     ui.answer(kDone);
 
     const Database db = station.db();
-    EXPECT_FALSE(db.rows<KARTA>().matching(KARTA::rod_cis, former).exists());
-    for (const char* table : {"POUKAZY", "HPN", "VAKCIN", "POKLAD", "POKLADR", "REGPAC", "REGPACR"})
+    // The dental edition's own tables are left as they are by an import of the general one.
+    const QStringList otherEdition = {"KRIZ", "KRIZW", "PARODONT", "LABUCTY"};
+    for (const TableDef& table : practiceTables()) {
+        if (const QString key = patientKey(table); !key.isEmpty())
+            EXPECT_EQ(db.rows(table.name).matching(key, former).exists(), otherEdition.contains(table.name))
+                << qPrintable(table.name);
+    }
+    for (const char* table : {"POKLADR", "REGPAC"})
         EXPECT_EQ(db.cursor(table).count(), 0) << table;
     // The batches handed to the insurers are no patient's data.
     EXPECT_EQ(db.rows<DAVKY>().count(), 1);
