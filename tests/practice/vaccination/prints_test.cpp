@@ -112,6 +112,35 @@ TEST(VaccinationRules, StreetLinesMonthsAndOrderedMonths)
     EXPECT_EQ(endOfOrderedMonth(""), std::nullopt);
 }
 
+TEST(VaccinationRules, ADoseIsOneDayOneVaccineAndOneBatchAndASentOneIsKept)
+{
+    const auto dose = [](QDate day, const char* code, const char* name, const char* batch) {
+        return RecordOf<OCKOVANI>()
+            .set(OCKOVANI::datum, day)
+            .set(OCKOVANI::ocklatka, code)
+            .set(OCKOVANI::nazev, name)
+            .set(OCKOVANI::sarze, batch);
+    };
+    const QDate day(2025, 4, 5);
+    const auto given = dose(day, "0212345", "TETAVAX", "AB123");
+    EXPECT_TRUE(isSameDose(given, dose(day, "0212345", "Jiný název", " ab123")));
+    EXPECT_FALSE(isSameDose(given, dose(day.addDays(1), "0212345", "TETAVAX", "AB123")));
+    EXPECT_FALSE(isSameDose(given, dose(day, "0212346", "TETAVAX", "AB123")));
+    EXPECT_FALSE(isSameDose(given, dose(day, "0212345", "TETAVAX", "AB124")));
+    EXPECT_TRUE(isSameDose(dose(day, "", "Tetavax", ""), dose(day, "", "TETAVAX", ""))) << "by name without a code";
+    EXPECT_FALSE(isSameDose(dose(QDate(), "0212345", "", ""), dose(QDate(), "0212345", "", ""))) << "only ordered";
+
+    EXPECT_FALSE(keptDoseRefusal(given, RecordOf<OCKOVANI>(given).set(OCKOVANI::sarze, "CD456")));
+    const auto sent = RecordOf<OCKOVANI>(given).set(OCKOVANI::ecuzo, true);
+    EXPECT_FALSE(keptDoseRefusal(sent, sent));
+    EXPECT_EQ(keptDoseRefusal(sent, RecordOf<OCKOVANI>(sent).set(OCKOVANI::sarze, "CD456")).value_or(""),
+              "Očkování odeslané do CÚzO SÚKL nelze měnit, zůstává tam zapsané tak, jak bylo odesláno.");
+    Record deleted = RecordOf<OCKOVANI>(sent).set(OCKOVANI::euzis, true);
+    deleted.setDeleted(true);
+    EXPECT_EQ(keptDoseRefusal(RecordOf<OCKOVANI>(sent).set(OCKOVANI::euzis, true), deleted).value_or(""),
+              "Očkování odeslané do ISIN ÚZIS a CÚzO SÚKL nelze vymazat, zůstává tam zapsané.");
+}
+
 TEST_F(VaccinationPrints, MissedVaccinationsByTermAndByMonth)
 {
     const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
