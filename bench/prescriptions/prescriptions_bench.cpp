@@ -22,7 +22,7 @@ const QDate kTo(2025, 2, 28);
 struct PlainTotal {
     QByteArray key; ///< Czech order
     QString kod, rad1, doplnek;
-    qint64 lines = 0, packages = 0, price = 0, insurer = 0; // money in tenths
+    qint64 lines = 0, packages = 0, price = 0, insurer = 0; // money in hallers
 };
 
 /// The bytes of a column as SQLite holds them, without a copy.
@@ -161,7 +161,7 @@ ZEPIR_FIGURES(prescriptions)
         }
         EXPECT_EQ(listing->totals.rows().count(), qint64(plain.size()));
         EXPECT_EQ(lines, plainLines);
-        EXPECT_EQ(price, Decimal::fromScaled(plainPrice, 1));
+        EXPECT_EQ(price, Decimal::fromScaled(plainPrice, 2));
         state.counters["prescriptions.listing_ms"] = ours.ms;
         state.counters["prescriptions.listing_plain_ms"] = theirs.ms;
         state.counters["prescriptions.listing_ratio"] = ours.ms / theirs.ms;

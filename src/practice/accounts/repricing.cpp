@@ -175,6 +175,12 @@ private:
 
     void prescription(RecordOf<RECEPTY>& row)
     {
+        const QString place = "Recept " + row[RECEPTY::rod_cis] + " z " + dtoc(row[RECEPTY::datum]);
+        // What the central store holds was issued at these prices, and the listing of its period shows them.
+        if (row[RECEPTY::erecept]) {
+            observer_.skipped(place + ": eRecept odeslaný do CÚ SUKL si ponechává ceny, s nimiž byl vystaven.");
+            return;
+        }
         // On a prescription every group but these two is a medicine.
         const QString group = row[RECEPTY::ltyp];
         const ItemList list = group == "2" || group == "3" ? itemListOf(group) : ItemList::Leky;
@@ -190,7 +196,6 @@ private:
             row = priced;
             return {};
         };
-        const QString place = "Recept " + row[RECEPTY::rod_cis] + " z " + dtoc(row[RECEPTY::datum]);
         report(place, price(row[RECEPTY::kod], RECEPTY::max, RECEPTY::cena));
         report(place, price(row[RECEPTY::kod2], RECEPTY::max2, RECEPTY::cena2));
     }

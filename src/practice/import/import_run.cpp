@@ -12,9 +12,11 @@
 #include "practice/core/birth_number.h"
 #include "practice/core/kept_series.h"
 #include "practice/core/tooth_kind.h"
+#include "practice/import/patient_tables.h"
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <tuple>
 
@@ -553,6 +555,25 @@ QString fileOf(const ImportLoader& loader, Edition edition)
     return edition == Edition::Voltis ? loader.voltisFile : loader.korviFile;
 }
 
+/// Empties the tables of patients' data that no loader fills, and the attachments of every emptied row.
+void emptyTheRest(const Database& db, Edition edition)
+{
+    // A loader's table is its own business, and one of the other edition's is left as it is.
+    QSet<QString> loaded;
+    QSet<QString> replaced;
+    for (const Entry& entry : entries()) {
+        QStringList targets = {entry.loader.target.toUpper()};
+        if (!entry.does.alsoEmpties.isEmpty())
+            targets << entry.does.alsoEmpties.toUpper();
+        for (const QString& target : targets) {
+            loaded << target;
+            if (!fileOf(entry.loader, edition).isEmpty())
+                replaced << target;
+        }
+    }
+    emptyOtherPatientTables(db, loaded, replaced);
+}
+
 /// Whether a memo read as text held bytes that no text has, such as those of a picture: its text is then garbage.
 bool isBinaryText(const Value& value)
 {
@@ -847,6 +868,7 @@ Result<ImportOutcome> importPractice(const ImportInput& input)
                 throw;
             }
         }
+        emptyTheRest(input.db, input.edition);
         // Raised before the rows commit: a failed commit then leaves a gap, never a number to go out twice.
         if (input.settings)
             keepNumbersAbove(input.db, *input.settings, {}).orThrow();

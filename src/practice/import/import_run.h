@@ -58,9 +58,10 @@ QList<ImportLoader> importLoadersOf(Edition edition);
 Status checkOldTables(const QString& folder, Edition edition);
 
 /// Empties and refills the practice's tables from the old files in one transaction: all of them or, after any
-/// failure, none. A source file that is not a plain file is refused; one whose header counts other rows than it holds
-/// is read from a repaired copy, and the old files are never changed. The caller holds the practice exclusively, and
-/// writes the operation log after it. The error names the file and the reason.
+/// failure, none. Every other table of patients' data is emptied too, with the attachments of the replaced rows. A
+/// source file that is not a plain file is refused; one whose header counts other rows than it holds is read from a
+/// repaired copy, and the old files are never changed. The caller holds the practice exclusively, and writes the
+/// operation log after it. The error names the file and the reason.
 Result<ImportOutcome> importPractice(const ImportInput& input);
 
 } // namespace zepir

@@ -311,8 +311,8 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
     amounts.field("D.S.", {recepty_, fields.rad3}).named("txtDs" + suffix);
     amounts.display("Úhrada:", {recepty_, fields.uhrada}).named("txtUhrada" + suffix);
     Panel& prices = lines.row("Cena/ks");
-    prices.display("", {recepty_, fields.cena}).named("txtCena" + suffix).mask("99999.99");
-    prices.display("Úhrada", {recepty_, fields.max}).named("txtMax" + suffix).mask("99999.99");
+    prices.display("", {recepty_, fields.cena}).named("txtCena" + suffix).mask("9999999.99");
+    prices.display("Úhrada", {recepty_, fields.max}).named("txtMax" + suffix).mask("9999999.99");
     prices
         .display("Doplatek", Binding([this, fields] {
                      return recepty_.eof()
@@ -320,7 +320,7 @@ void PrescriptionsPage::addItem(Panel& panel, int item)
                                 : Value(recepty_.get<Decimal>(fields.cena) - recepty_.get<Decimal>(fields.max));
                  }))
         .named("txtDoplatek" + suffix)
-        .mask("99999.99");
+        .mask("9999999.99");
 }
 
 void PrescriptionsPage::addVouchers(Panel& panel)

@@ -14,7 +14,7 @@ namespace zepir {
 namespace {
 
 // Prices are shown as money, to the haller, though a prescription keeps them to ten hallers.
-const char* const kPriceMask = "99999.99";
+const char* const kPriceMask = "9999999.99";
 
 /// What the service tools send as a prescription: a patient and a drug that the agency's test environment knows.
 struct TestPrescription {

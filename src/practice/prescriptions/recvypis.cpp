@@ -36,7 +36,7 @@ const Item kItems[] = {
 };
 
 /// One drug of a prescription, with its texts as a line of `CRECEPTY` holds them (cut to the width, without trailing
-/// blanks), in UTF-8, and its prices in tenths, as both tables keep them. The texts are valid while their row is.
+/// blanks), in UTF-8, and its prices in hallers, as both tables keep them. The texts are valid while their row is.
 struct DrugLine {
     QByteArrayView kod, rad1, doplnek;
     qint64 packages = 0, price = 0, insurer = 0;
@@ -130,7 +130,7 @@ void eachLine(const Database& practice, QDate from, QDate to, const QString& ins
             visit(prescription, *at,
                   {code, name, cut(prescription.textBytes(item.doplnek), supplementWidth),
                    prescription.get<Decimal>(item.exporig).toScaled(0),
-                   prescription.get<Decimal>(item.cena).toScaled(1), prescription.get<Decimal>(item.max).toScaled(1)});
+                   prescription.get<Decimal>(item.cena).toScaled(2), prescription.get<Decimal>(item.max).toScaled(2)});
         }
     });
 }
@@ -151,8 +151,8 @@ CursorOf<CRECEPTY> cursorOf(const Database& practice, QDate from, QDate to, cons
                                     .set(CRECEPTY::rad1, decoded(line.rad1))
                                     .set(CRECEPTY::doplnek, decoded(line.doplnek))
                                     .set(CRECEPTY::exporig, Decimal(line.packages))
-                                    .set(CRECEPTY::cena, Decimal::fromScaled(line.price, 1))
-                                    .set(CRECEPTY::max, Decimal::fromScaled(line.insurer, 1)));
+                                    .set(CRECEPTY::cena, Decimal::fromScaled(line.price, 2))
+                                    .set(CRECEPTY::max, Decimal::fromScaled(line.insurer, 2)));
              });
     cursor.appendAll(std::move(rows));
     cursor.setOrder(CRECEPTY::tags::rad1);
@@ -219,8 +219,8 @@ public:
                                    .set(CRECSOUC::doplnek, QString::fromStdString(total.supplement))
                                    .set(CRECSOUC::radku, Decimal(total.count))
                                    .set(CRECSOUC::baleni, Decimal(total.packages))
-                                   .set(CRECSOUC::cena, Decimal::fromScaled(total.price, 1))
-                                   .set(CRECSOUC::max, Decimal::fromScaled(total.insurer, 1)));
+                                   .set(CRECSOUC::cena, Decimal::fromScaled(total.price, 2))
+                                   .set(CRECSOUC::max, Decimal::fromScaled(total.insurer, 2)));
             }
         }
         // Stored in the order that they are listed in, as the hashes' order means nothing.
@@ -266,8 +266,8 @@ CursorOf<CRECSOUC> drugTotals(const CursorOf<CRECEPTY>& lines)
         const QByteArray code = line[CRECEPTY::kod].toUtf8();
         const QByteArray name = line[CRECEPTY::rad1].toUtf8();
         const QByteArray supplement = line[CRECEPTY::doplnek].toUtf8();
-        totals.add({code, name, supplement, line[CRECEPTY::exporig].toScaled(0), line[CRECEPTY::cena].toScaled(1),
-                    line[CRECEPTY::max].toScaled(1)});
+        totals.add({code, name, supplement, line[CRECEPTY::exporig].toScaled(0), line[CRECEPTY::cena].toScaled(2),
+                    line[CRECEPTY::max].toScaled(2)});
     }
     return totals.cursor();
 }

@@ -275,6 +275,10 @@ std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>&
     // A case ends on the day it is ended: one with a later end would drop off the open cases while it lasts.
     if (!to.isNull() && to > workingDay)
         return "Konec neschopnosti nelze zadat dopředu. Neschopnost ukončete v den, kdy ji ukončujete.";
+    // A case that has not begun could never be ended, and as an open one it would block every later case.
+    if (!from.isNull() && from > workingDay)
+        return QString("Začátek neschopnosti nelze zadat dopředu. Pacient může být neschopen nejpozději od %1.")
+            .arg(dtoc(workingDay));
     // What the paper form needs, since no register supplies it.
     if (isOnPaper(row.get<QString>("typ")) && blank(row.get<QString>("dia")))
         return "Diagnóza musí být vyplněna! Ruční neschopenka bez ní nemůže být uložena.";
@@ -302,6 +306,43 @@ std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>&
             .arg(dtoc(otherFrom), dtoc(otherLast), named);
     }
     return std::nullopt;
+}
+
+std::optional<QString> filedChangeRefusal(const Record& stored, const Record& edited)
+{
+    struct Filed {
+        const char* mark;
+        const char* filing;
+        QStringList fields;
+        const char* what;
+    };
+    static const Filed kFiled[] = {
+        {"ehpn1", "RDPN1", {"neschod", "dia"}, "začátek ani diagnózu"},
+        {"ehpn2", "RDPN3", {"neschdo", "diakon", "duvkon"}, "konec, diagnózu při ukončení ani důvod ukončení"},
+    };
+    for (const Filed& filed : kFiled) {
+        if (!stored.get<bool>(filed.mark))
+            continue;
+        for (const QString& field : filed.fields) {
+            if (stored.value(field) != edited.value(field))
+                return QString("Podání %1 neschopenky %2 bylo do IKR ČSSZ přijato a registr má její původní údaje. "
+                               "Neschopence proto nelze změnit %3.")
+                    .arg(filed.filing, numberOfCase(stored), filed.what);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> filedDeletionRefusal(const Record& stored)
+{
+    if (!stored.get<bool>("ehpn1") && !stored.get<bool>("ehpn2") && !stored.get<bool>("eptdpn"))
+        return std::nullopt;
+    const QString number = numberOfCase(stored);
+    if (!stored.get<bool>("ehpn2"))
+        return QString("Neschopenka %1 je přijata v IKR ČSSZ a její případ tam zůstává otevřený. Nelze ji vymazat: "
+                       "ukončete ji podáním RDPN3.")
+            .arg(number);
+    return QString("Neschopenka %1 je přijata v IKR ČSSZ, kde její případ zůstává. Nelze ji vymazat.").arg(number);
 }
 
 bool hasEmployer(const Record& patient)

@@ -50,6 +50,14 @@ std::optional<QTime> walkTime(const QString& text);
 /// cases of a patient cover one day.
 std::optional<QString> caseRefusal(const Record& sickNote, const std::vector<Record>& others, QDate workingDay);
 
+/// Why a case as edited may not replace the case as stored: the register keeps the start and diagnosis of an accepted
+/// RDPN1 and the end of an accepted RDPN3, and the card keeps what the register holds. Nothing when it may.
+std::optional<QString> filedChangeRefusal(const Record& stored, const Record& edited);
+
+/// Why a stored case may not be deleted: the register holds it once any of its filings was accepted, and an open
+/// case there could no longer be ended. Nothing when it may.
+std::optional<QString> filedDeletionRefusal(const Record& stored);
+
 /// Whether a patient's card names an employer, in any of its three employments.
 bool hasEmployer(const Record& patient);
 

@@ -205,11 +205,26 @@ std::vector<Record> SickLeavePage::patientsCases() const
 bool SickLeavePage::validace()
 {
     const std::vector<Record> all = patientsCases();
+    const Database database = card_.patients().database();
     for (const RecNo recno : cases_.pendingRows()) {
         auto row = cases_.recordAt(recno).value();
-        if (row.isDeleted())
+        // What the register holds is read as it is stored now, whatever another station filed meanwhile.
+        const std::optional<Record> stored =
+            recno > 0 ? database.rows<HPN>().matching(HPN::id, row.get<int>("id")).first() : std::nullopt;
+        if (row.isDeleted()) {
+            if (const auto kept = stored ? filedDeletionRefusal(*stored) : std::nullopt) {
+                cases_.revertRow(recno);
+                cases_.goTo(recno);
+                card_.refresh();
+                card_.warn(*kept);
+                return false;
+            }
             continue;
-        if (const std::optional<QString> fault = caseRefusal(row, all, workingDate())) {
+        }
+        std::optional<QString> fault = stored ? filedChangeRefusal(*stored, row) : std::nullopt;
+        if (!fault)
+            fault = caseRefusal(row, all, workingDate());
+        if (fault) {
             cases_.goTo(recno);
             card_.refresh();
             card_.warn(*fault);

@@ -284,6 +284,10 @@ bool dlg_hpnruc::accept()
 {
     if (od_.isNull())
         return refuse("Vyplňte, od kdy je pacient neschopen.", *from_);
+    if (od_ > workingDate())
+        return refuse(QString("Začátek neschopnosti nelze zadat dopředu. Pacient může být neschopen nejpozději od %1.")
+                          .arg(dtoc(workingDate())),
+                      *from_);
     if (const Status known = checkCode(database_, kDiagnosis, diagnoza_.trimmed()); !known)
         return refuse(known.error().text, *diagnosis_);
     ldNeschopenOd = od_;
@@ -367,6 +371,7 @@ void dlg_lnap::aboutToShow()
     intoForm_ = fconfig.lZibFormLnap();
     // The case's first day, which nothing here can change.
     neschopenOd_ = as<QDate>(oApp.oPub.find("ldNeschopenOd").value_or(Value(QDate())));
+    neschopenDo_ = as<QDate>(oApp.oPub.find("ldNeschopenDo").value_or(Value(QDate())));
 }
 
 bool dlg_lnap::accept()
@@ -379,6 +384,11 @@ bool dlg_lnap::accept()
     if (osetreni_.isValid() && neschopenOd_.isValid() && osetreni_ < neschopenOd_)
         return refuse(QString("Trvání neschopnosti nelze potvrdit ke dni před jejím začátkem (neschopen od %1).")
                           .arg(dtoc(neschopenOd_)),
+                      *confirmedDay_);
+    // The paper tells an employer that the incapacity still lasts.
+    if (osetreni_.isValid() && neschopenDo_.isValid() && osetreni_ > neschopenDo_)
+        return refuse(QString("Trvání neschopnosti nelze potvrdit ke dni po jejím ukončení (neschopen do %1).")
+                          .arg(dtoc(neschopenDo_)),
                       *confirmedDay_);
     if (format_ == 1 && pravdep_.isValid() && osetreni_.isValid() && pravdep_ < osetreni_)
         return refuse("Pravděpodobná doba trvání nemůže skončit dříve než den, ke kterému je neschopnost uznána.",

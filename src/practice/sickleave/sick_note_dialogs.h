@@ -153,6 +153,7 @@ private:
     QDate osetreni_, pravdep_;
     bool intoForm_ = false;
     QDate neschopenOd_;
+    QDate neschopenDo_;
     Control* confirmedDay_ = nullptr;
     Control* probableEnd_ = nullptr;
 };

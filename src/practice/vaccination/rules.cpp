@@ -138,6 +138,9 @@ Cursor invitations(const Database& practice, int year, int month)
     const QString period = QString::number(year) + '/' + twoDigits(month);
     int id = 100;
     for (const auto& patient : practice.rows<KARTA>().inStoredOrder()) {
+        // As the office's lists leave them out: the envelope would go to the family.
+        if (patient[KARTA::dat_umr].isValid())
+            continue;
         const int patientId = patient[KARTA::id];
         for (const Invitation& due : invitationsFor(patient[KARTA::dat_nar], patient[KARTA::rod_cis],
                                                     lastTetanus.value(patientId), year, month)) {
@@ -200,15 +203,47 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
     int id = 100;
     for (const Record& ordered : chosen) {
         const int patientId = ordered.get<int>("id_hlava");
+        const std::optional<Record>& card = cards[patientId];
+        if (card && card->get<QDate>("dat_umr").isValid())
+            continue;
         Record line = lines.blank();
         line.set("id", ++id).set("id_hlava", patientId);
-        if (const std::optional<Record>& card = cards[patientId])
+        if (card)
             fillPatient(line, *card);
         line.set("kod", ordered.get<QString>("kod")).set("nazev", ordered.get<QString>("nazev"));
         line.set("objednan", ordered.get<QString>("objednan"));
         lines.append(line);
     }
     return std::move(lines);
+}
+
+std::optional<QString> keptDoseRefusal(const Record& stored, const Record& edited)
+{
+    QStringList where;
+    if (stored.get<bool>("euzis"))
+        where << "ISIN ÚZIS";
+    if (stored.get<bool>("ecuzo"))
+        where << "CÚzO SÚKL";
+    if (where.isEmpty())
+        return std::nullopt;
+    const QString sent = where.join(" a ");
+    if (edited.isDeleted())
+        return QString("Očkování odeslané do %1 nelze vymazat, zůstává tam zapsané.").arg(sent);
+    if (!edited.hasValuesOf(stored))
+        return QString("Očkování odeslané do %1 nelze měnit, zůstává tam zapsané tak, jak bylo odesláno.").arg(sent);
+    return std::nullopt;
+}
+
+bool isSameDose(const Record& one, const Record& other)
+{
+    const auto vaccineOf = [](const Record& dose) {
+        const QString code = dose.get<QString>("ocklatka").trimmed();
+        return code.isEmpty() ? dose.get<QString>("nazev").trimmed().toUpper() : code;
+    };
+    const QDate day = one.get<QDate>("datum");
+    return day.isValid() && day == other.get<QDate>("datum") && !vaccineOf(one).isEmpty() &&
+           vaccineOf(one) == vaccineOf(other) &&
+           one.get<QString>("sarze").trimmed().toUpper() == other.get<QString>("sarze").trimmed().toUpper();
 }
 
 void addBlankLabels(Cursor& labels, int count)

@@ -45,6 +45,13 @@ Cursor missedVaccinations(const Database& practice, const MissedChoice& choice, 
 /// The last day of an ordered month "yyyy/mm", or nothing when it is not one.
 std::optional<QDate> endOfOrderedMonth(const QString& objednan);
 
+/// Why a dose as stored (`OCKOVANI`) may not become `edited`, or be deleted: the registry or the central store that it
+/// was sent to keeps it as it was sent. Nothing when it may.
+std::optional<QString> keptDoseRefusal(const Record& stored, const Record& edited);
+
+/// Whether two given doses are one: the same day, vaccine and batch.
+bool isSameDose(const Record& one, const Record& other);
+
 /// Puts `count` blank labels with `id` 1, 2, ... before the rows and orders the cursor by `id`.
 void addBlankLabels(Cursor& labels, int count);
 

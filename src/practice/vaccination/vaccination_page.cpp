@@ -104,7 +104,10 @@ VaccinationPage::VaccinationPage(frmKarta& card) : card_(card), ockovani_(card.o
     list.column("ISIN", OCKOVANI::euzis).unsorted();
 
     Panel& editor = sides.scrolling();
-    editor.readOnlyIf([this] { return !card_.luloz() || ockovani_.eof(); });
+    // A dose that the registry or the central store holds is kept as it was sent.
+    editor.readOnlyIf([this] {
+        return !card_.luloz() || ockovani_.eof() || ockovani_[OCKOVANI::euzis] || ockovani_[OCKOVANI::ecuzo];
+    });
     layOutVaccination(editor, ockovani_)
         .readOnlyIf([this] { return ockovani_[OCKOVANI::typ] == "2"; })
         .picker(
@@ -185,8 +188,22 @@ void VaccinationPage::pridef()
 
 bool VaccinationPage::validace()
 {
+    const Database practice = card_.patients().database();
     for (const RecNo recno : ockovani_.pendingRows()) {
         const auto vaccination = ockovani_.recordAt(recno).value();
+        // Read as it is stored now, whatever another station sent meanwhile.
+        const auto stored = recno > 0
+                                ? practice.rows<OCKOVANI>().matching(OCKOVANI::id, vaccination[OCKOVANI::id]).first()
+                                : std::nullopt;
+        if (const auto kept = stored ? keptDoseRefusal(*stored, vaccination) : std::nullopt) {
+            ockovani_.revertRow(recno);
+            ockovani_.goTo(recno);
+            card_.refresh();
+            card_.warn(*kept);
+            return false;
+        }
+        if (!vaccination.isDeleted() && !askSameDose(recno, vaccination))
+            return false;
         const QDate given = vaccination[OCKOVANI::datum];
         const QDate expiry = vaccination[OCKOVANI::datexp];
         if (vaccination.isDeleted() || !given.isValid() || !expiry.isValid() || expiry >= given)
@@ -200,6 +217,45 @@ bool VaccinationPage::validace()
             return false;
     }
     return true;
+}
+
+bool VaccinationPage::askSameDose(RecNo recno, const Record& vaccination)
+{
+    const Database practice = card_.patients().database();
+    std::vector<Record> others;
+    QSet<int> pending;
+    for (const RecNo other : ockovani_.pendingRows()) {
+        const Record row = ockovani_.recordAt(other).value();
+        pending.insert(row.get<int>("id"));
+        if (other != recno && !row.isDeleted())
+            others.push_back(row);
+    }
+    for (const auto& row : practice.rows<OCKOVANI>().matching(OCKOVANI::id_hlava, card_.patients()[KARTA::id])) {
+        if (!pending.contains(row[OCKOVANI::id]))
+            others.push_back(row);
+    }
+    const auto same = std::ranges::find_if(others, [&](const Record& other) {
+        return other.get<int>("id") != vaccination.get<int>("id") && isSameDose(vaccination, other);
+    });
+    if (same == others.end())
+        return true;
+    // Asked again only when the dose itself was changed.
+    if (const auto stored = recno > 0
+                                ? practice.rows<OCKOVANI>().matching(OCKOVANI::id, vaccination.get<int>("id")).first()
+                                : std::nullopt;
+        stored && isSameDose(*stored, *same))
+        return true;
+    ockovani_.goTo(recno);
+    card_.refresh();
+    QString named = same->get<QString>("nazev").trimmed();
+    if (const QString batch = same->get<QString>("sarze").trimmed(); !batch.isEmpty())
+        named += QString(", šarže %1").arg(batch);
+    if (same->get<bool>("euzis"))
+        named += ", odesláno do ISIN ÚZIS";
+    return msg::lanoneexcl(QString("Pacient již má ze dne %1 zapsané očkování %2.\rOpravdu chcete tutéž dávku "
+                                   "zapsat znovu?")
+                               .arg(dtoc(same->get<QDate>("datum")), named),
+                           false, "Opakovaná dávka");
 }
 
 void VaccinationPage::lookUpVaccine()

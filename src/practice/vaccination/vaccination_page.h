@@ -20,6 +20,8 @@ private:
     bool mayAdd() const;
     void addVaccination();
     void lookUpVaccine();
+    /// Asks before a dose is written a second time: the same day, vaccine and batch as one the patient has.
+    bool askSameDose(RecNo recno, const Record& vaccination);
     void sendToStore();
     void sendToRegistry();
     void showStoredRecord();

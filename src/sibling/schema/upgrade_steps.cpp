@@ -68,6 +68,8 @@ std::vector<FirmStep> firmSteps()
 {
     return {
         {"2026.4", {"", "2026.2", "2026.3"}, {moveDueDates, keepSettledDocuments}},
+        {"2027.1", {"2026.4"}},
+        {"2027.1", {"", "2026.2", "2026.3"}, {moveDueDates, keepSettledDocuments}},
     };
 }
 

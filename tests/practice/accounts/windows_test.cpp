@@ -4,6 +4,7 @@
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/doleva.h"
+#include "tables/recepty.h"
 #include "tables/vykaza.h"
 
 namespace zepir {
@@ -118,6 +119,35 @@ TEST_F(AccountWindows, RepricesWhatIsTicked)
     ui.answer("Přecenění bylo provedeno.");
     EXPECT_EQ(totalOf(account), 501);
     EXPECT_EQ(db.rows("RAVARODI").count(), 1);
+}
+
+// The central store holds a sent e-prescription at the prices it was issued with; the paper one follows the list.
+TEST_F(AccountWindows, RepricingLeavesASentEPrescriptionAndSaysSo)
+{
+    station.add(RecordOf<LEKY>().set(LEKY::kod, "0000002").set(LEKY::mfc, 800).set(LEKY::max, 600));
+    for (const bool sent : {true, false})
+        station.add(RecordOf<RECEPTY>()
+                        .set(RECEPTY::rod_cis, sent ? "80-01-01/1238" : "75-01-01/1234")
+                        .set(RECEPTY::datum, today)
+                        .set(RECEPTY::ltyp, "1")
+                        .set(RECEPTY::kod, "0000002")
+                        .set(RECEPTY::cena, "719.50"_d)
+                        .set(RECEPTY::max, "539.60"_d)
+                        .set(RECEPTY::erecept, sent));
+    ui.start([] { menuActions().run("precen"); });
+    ui.check("Recepty");
+    ui.press("OK");
+    EXPECT_EQ(ui.title(), "Výsledek operace ...");
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(ui.text("edtText"), "Recept 80-01-01/1238 z " + dtoc(today) +
+                                      ": eRecept odeslaný do CÚ SUKL si ponechává ceny, s nimiž byl vystaven.");
+    ui.press("OK");
+    ui.answer("Přecenění bylo provedeno.");
+
+    const auto sent = db.find(RECEPTY::rod_cis, "80-01-01/1238").value();
+    EXPECT_EQ(std::pair(sent[RECEPTY::cena], sent[RECEPTY::max]), std::pair("719.50"_d, "539.60"_d));
+    const auto paper = db.find(RECEPTY::rod_cis, "75-01-01/1234").value();
+    EXPECT_EQ(std::pair(paper[RECEPTY::cena], paper[RECEPTY::max]), std::pair(Decimal(800), Decimal(600)));
 }
 
 TEST_F(AccountWindows, DeletingSubmittedAccountsNeedsTheRightAndAYes)

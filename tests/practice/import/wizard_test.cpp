@@ -4,11 +4,18 @@
 #include "practice/import/module.h"
 #include "practice/import/prevod_1.h"
 #include "practice/patients/module.h"
+#include "practice/schema/schema.h"
 #include "support/base/fake_clock.h"
 #include "support/driver/driver.h"
 #include "support/station/station.h"
+#include "tables/davky.h"
 #include "tables/karta.h"
+#include "tables/media.h"
+#include "tables/poklad.h"
+#include "tables/pokladr.h"
 #include "tables/ravarodi.h"
+#include "tables/regpac.h"
+#include "tables/regpacr.h"
 #include "tables/ucty.h"
 
 namespace zepir {
@@ -173,6 +180,52 @@ TEST_F(ImportWizard, SaysWhatItReplacesAndBacksItUpFirst)
     const QStringList backups = QDir(oApp.sys_datapath1 + "ZALOHY").entryList({"*.ZIP"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(backups[0], Clock::today().toString("yyyyMMdd") + ".ZIP");
+}
+
+TEST_F(ImportWizard, ReplacesEveryTableOfTheFormerPatients)
+{
+    const QString former = "510101/0017";
+    // A row of the former patient in every table that names a patient, a new table of them included.
+    const auto patientKey = [](const TableDef& table) {
+        for (const char* field : {"rod_cis", "hrod", "vrod"})
+            if (table.hasField(field))
+                return QString(field);
+        return QString();
+    };
+    Database written = station.db();
+    written
+        .transact([&] {
+            for (const TableDef& table : practiceTables())
+                if (const QString key = patientKey(table); !key.isEmpty())
+                    written.cursor(table.name).append(written.cursor(table.name).blank().set(key, former));
+        })
+        .orThrow();
+    station.add(RecordOf<POKLAD>().set(POKLAD::rod_cis, former).set(POKLAD::id, 7));
+    station.add(RecordOf<POKLADR>().set(POKLADR::id_hlava, 7).set(POKLADR::vkod, "09543"));
+    station.add(RecordOf<REGPAC>().set(REGPAC::id, 8).set(REGPAC::poj, "111"));
+    station.add(RecordOf<REGPACR>().set(REGPACR::id_hlava, 8).set(REGPACR::rod_cis, former));
+    station.add(RecordOf<DAVKY>().set(DAVKY::poj, "111"));
+    station.add(RecordOf<MEDIA>().set(MEDIA::table, "KARTA").set(MEDIA::address, "sken.pdf"));
+    station.add(RecordOf<MEDIA>().set(MEDIA::table, "DAVKY").set(MEDIA::address, "davka.pdf"));
+
+    startWith(old.config());
+    ui.answer(kQuestion, "Ano");
+    ui.answer(kDone);
+
+    const Database db = station.db();
+    // The dental edition's own tables are left as they are by an import of the general one.
+    const QStringList otherEdition = {"KRIZ", "KRIZW", "PARODONT", "LABUCTY"};
+    for (const TableDef& table : practiceTables()) {
+        if (const QString key = patientKey(table); !key.isEmpty())
+            EXPECT_EQ(db.rows(table.name).matching(key, former).exists(), otherEdition.contains(table.name))
+                << qPrintable(table.name);
+    }
+    for (const char* table : {"POKLADR", "REGPAC"})
+        EXPECT_EQ(db.cursor(table).count(), 0) << table;
+    // The batches handed to the insurers are no patient's data.
+    EXPECT_EQ(db.rows<DAVKY>().count(), 1);
+    ASSERT_EQ(db.rows<MEDIA>().count(), 1);
+    EXPECT_EQ(db.rows<MEDIA>().first().value()[MEDIA::address], "davka.pdf");
 }
 
 TEST_F(ImportWizard, RefusesAnUnreadableTableBeforeItAsksAndChangesNothing)

@@ -8,6 +8,7 @@
 #include "practice/patients/module.h"
 #include "practice/prescriptions/attachments.h"
 #include "practice/prescriptions/module.h"
+#include "practice/prescriptions/recvypis.h"
 #include "practice/prescriptions/voucher_dialogs.h"
 #include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
@@ -46,7 +47,7 @@ struct PrescriptionCard : Surgery {
         registerPrescriptions();
         registerPrint();
         station.add(
-            RecordOf<LEKY>().set(LEKY::kod, "0099999").set(LEKY::naz, "DRAHÝ LÉK").set(LEKY::mfc, "12345.60"_d));
+            RecordOf<LEKY>().set(LEKY::kod, "0099999").set(LEKY::naz, "DRAHÝ LÉK").set(LEKY::mfc, "12345678.60"_d));
         station.add(
             RecordOf<LEKY>().set(LEKY::kod, "0000002").set(LEKY::naz, "BETALOC").set(LEKY::mfc, 40).set(LEKY::max, 30));
         addPatient();
@@ -112,6 +113,31 @@ TEST_F(PrescriptionCard, APriceTooWideIsNeverCutAndTheOverviewListsBothItems)
 
     ui.start([] { oApp.oSession->spustform("recepty"); });
     EXPECT_THAT(ui.items("zibgrd1"), testing::Contains("80-01-01/1238"));
+}
+
+// The patient pays the list's price less the insurer's payment, to the haller, and the listing by drug sums the same.
+TEST_F(PrescriptionCard, KeepsTheListsPricesToTheHaller)
+{
+    station.add(RecordOf<LEKY>()
+                    .set(LEKY::kod, "0000003")
+                    .set(LEKY::naz, "PRESNÝ LÉK")
+                    .set(LEKY::mfc, "613.03"_d)
+                    .set(LEKY::max, "459.77"_d));
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000003");
+    ui.enter("txtExporig", "4");
+    ui.enter("txtDs", "1-0-1");
+    EXPECT_EQ(ui.text("txtCena") + "|" + ui.text("txtMax") + "|" + ui.text("txtDoplatek"), "613,03|459,77|153,26");
+    save();
+    const auto stored = db.rows<RECEPTY>().first();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::pair((*stored)[RECEPTY::cena], (*stored)[RECEPTY::max]), std::pair("613.03"_d, "459.77"_d));
+
+    const DrugListing listing = drugListing(db, today, today, true, 1, {});
+    const auto total = listing.totals.rows().first();
+    ASSERT_TRUE(total);
+    EXPECT_EQ(std::pair((*total)[CRECSOUC::cena], (*total)[CRECSOUC::max]), std::pair("2452.12"_d, "1839.08"_d));
 }
 
 TEST_F(PrescriptionCard, ABlueStripeNeedsTheDoctorsRegion)

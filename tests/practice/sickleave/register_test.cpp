@@ -460,6 +460,12 @@ TEST_F(EndedCase, CasesDoNotOverlapHoweverTheirDatesAreTyped)
     ui.press("OK");
     ui.answer("Pravděpodobná doba trvání nemůže skončit dříve");
     ui.enter("txtDatPravdep", "20.04.2025");
+    // The paper tells the employer that the incapacity still lasts.
+    ui.enter("txtDatOsetreni", "15.04.2025");
+    ui.press("OK");
+    ui.answer("Trvání neschopnosti nelze potvrdit ke dni po jejím ukončení (neschopen do 14.04.2025).");
+    EXPECT_TRUE(ui.hasFocus("txtDatOsetreni"));
+    ui.enter("txtDatOsetreni", "11.04.2025");
     EXPECT_FALSE(ui.widget("txtBydliste").isEnabled());
     ui.press("OK");
     EXPECT_THAT(print().simplified(),
@@ -549,6 +555,47 @@ TEST_F(SickLeaveCard, AFilingIsMarkedOnlyWhenTheRegisterAccepted)
     EXPECT_EQ(filed[HPN::dat_rdpn1], DateTime(QDate(2025, 4, 5), QTime(10, 1)));
     EXPECT_EQ(lastRequest()["podani"]["cisloRozhodnuti"], "123456782504050001");
     EXPECT_EQ(lastRequest()["data"]["porcislo"], "2504050001");
+}
+
+// The card keeps what the register holds: an accepted start and diagnosis stay, and so does the case itself.
+TEST_F(SickLeaveCard, ACaseTheRegisterAcceptedKeepsItsStartAndDiagnosisAndStays)
+{
+    newElectronicCase();
+    const auto edit = [&] { ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); }); };
+    const auto save = [&] { ui.key(Qt::Key_Right, Qt::ControlModifier); };
+    edit();
+    ui.enter("dia", "J06");
+    save();
+    answer("PodejRdpn1", {{"ok", true}, {"hodnoty", {{"idPodani", "P-77"}, {"cas", "2025-04-05T10:01:00"}}}});
+    ui.press("cmdRdpn1");
+    ui.answer("Podání RDPN1 bylo přijato do IKR ČSSZ.");
+
+    const QString kept = "Podání RDPN1 neschopenky 123456782504050001 bylo do IKR ČSSZ přijato a registr má její "
+                         "původní údaje. Neschopence proto nelze změnit začátek ani diagnózu.";
+    edit();
+    ui.enter("neschod", "03.04.2025");
+    save();
+    ui.answer(kept);
+    ui.enter("neschod", "05.04.2025");
+    ui.enter("dia", "J20");
+    save();
+    ui.answer(kept);
+    EXPECT_EQ(std::pair(cases()[0][HPN::neschod], cases()[0][HPN::dia]), std::pair(today, QString("J06")));
+    // What the register does not hold from RDPN1 is still the card's.
+    ui.enter("dia", "J06");
+    ui.enter("povolani", "pekař");
+    save();
+    EXPECT_EQ(cases()[0][HPN::povolani], "pekař");
+
+    edit();
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("vymazv"); });
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    save();
+    ui.answer("Neschopenka 123456782504050001 je přijata v IKR ČSSZ a její případ tam zůstává otevřený. Nelze ji "
+              "vymazat: ukončete ji podáním RDPN3.");
+    save();
+    EXPECT_EQ(cases().size(), 1u);
+    EXPECT_TRUE(cases()[0][HPN::ehpn1]);
 }
 
 TEST_F(SickLeaveCard, AReportAndARequestAreStoredOnlyOnceTheRegisterAcceptedThem)
@@ -687,6 +734,31 @@ struct PaperSickNote : CaseRegister {
         ASSERT_EQ(db.rows<HPN>().count(), 1);
     }
 };
+
+// A case that has not begun could never be ended, and as an open one it would block every later one.
+TEST_F(PaperSickNote, StartsNoLaterThanTheWorkingDay)
+{
+    const QString ahead = "Začátek neschopnosti nelze zadat dopředu. Pacient může být neschopen nejpozději od "
+                          "05.04.2025.";
+    ui.press("cmdNovaHpn");
+    ui.choose("opgTyp", "2 - nová ruční neschopenka");
+    ui.enter("txtCPN", "A123456");
+    ui.press("OK");
+    ui.enter("txtNeschopenOd", "15.06.2025");
+    ui.enter("txtDiagnoza", "i10");
+    ui.press("OK");
+    ui.answer(ahead);
+    EXPECT_TRUE(ui.hasFocus("txtNeschopenOd"));
+    ui.press("Storno");
+    EXPECT_EQ(db.rows<HPN>().count(), 0);
+
+    addPaperCase();
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("neschod", "06.04.2025");
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer(ahead);
+    EXPECT_EQ(db.rows<HPN>().first().value()[HPN::neschod], QDate(2025, 4, 5));
+}
 
 TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDiagnosis)
 {

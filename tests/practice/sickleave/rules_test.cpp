@@ -148,6 +148,39 @@ TEST(CaseRules, NoTwoCasesOfAPatientCoverOneDay)
     EXPECT_EQ(refusal({caseOf(3, QDate(2027, 1, 2), QDate(), QDate(2027, 1, 5))}, QDate(2027, 1, 6)), "");
 }
 
+TEST(CaseRules, KeepWhatTheRegisterAccepted)
+{
+    RecordOf<HPN> stored;
+    stored.set(HPN::icpe, "12345678").set(HPN::porcislo, "2701030001").set(HPN::neschod, QDate(2027, 1, 3));
+    stored.set(HPN::dia, "J06").set(HPN::neschdo, QDate(2027, 1, 8)).set(HPN::duvkon, "U");
+    const auto changed = [&](bool rdpn1, bool rdpn3, auto change) {
+        RecordOf<HPN> before = stored;
+        before.set(HPN::ehpn1, rdpn1).set(HPN::ehpn2, rdpn3);
+        RecordOf<HPN> after = before;
+        change(after);
+        return filedChangeRefusal(before, after).value_or("").section('.', 0, 0);
+    };
+    const QString start = "Podání RDPN1 neschopenky 123456782701030001 bylo do IKR ČSSZ přijato a registr má její "
+                          "původní údaje";
+    const QString end = "Podání RDPN3 neschopenky 123456782701030001 bylo do IKR ČSSZ přijato a registr má její "
+                        "původní údaje";
+    const auto earlier = [](auto& row) { row.set(HPN::neschod, QDate(2027, 1, 1)); };
+    const auto otherEnd = [](auto& row) { row.set(HPN::neschdo, QDate(2027, 1, 9)); };
+    const auto walks = [](auto& row) { row.set(HPN::vychod, QDate(2027, 1, 4)); };
+    EXPECT_EQ(changed(false, false, earlier), "");
+    EXPECT_EQ(changed(true, false, earlier), start);
+    EXPECT_EQ(changed(true, false, [](auto& row) { row.set(HPN::dia, "J20"); }), start);
+    EXPECT_EQ(changed(true, false, otherEnd), "") << "the end is the card's until RDPN3";
+    EXPECT_EQ(changed(true, true, otherEnd), end);
+    EXPECT_EQ(changed(true, true, walks), "");
+
+    EXPECT_FALSE(filedDeletionRefusal(stored));
+    EXPECT_THAT(filedDeletionRefusal(RecordOf<HPN>(stored).set(HPN::eptdpn, true)).value_or(""),
+                HasText("případ tam zůstává otevřený"));
+    EXPECT_THAT(filedDeletionRefusal(RecordOf<HPN>(stored).set(HPN::ehpn1, true).set(HPN::ehpn2, true)).value_or(""),
+                HasText("kde její případ zůstává. Nelze ji vymazat."));
+}
+
 TEST(FormRules, AddressLineCentimetresStatesAndDecisionNumbers)
 {
     EXPECT_EQ(practiceStreetLine("Nádražní", "12", "3a"), "Nádražní 12/3a");

@@ -292,6 +292,42 @@ TEST(HostUpgrade, GivesTheLinesOfCashInEurosTheirPairingUnpaid)
     program.quit();
 }
 
+// A practice of 2026.4 kept its prescriptions' prices to tens of hallers; after the upgrade they read as they were,
+// and a price to the haller is kept whole.
+TEST(PracticeUpgrade, KeepsThePrescriptionsPricesOf2026_4AndTakesHallers)
+{
+    const QString version = "2026.4";
+    const auto old = declarationsOf("zepir", version);
+    ASSERT_TRUE(old);
+    Program program(practiceProduct);
+    program.firstStart();
+    const QString path = oApp.database->path();
+    int id = 0;
+    oApp.database
+        ->transact([&] {
+            Cursor rows = oApp.database->cursor("RECEPTY");
+            id = nove_id("RECEPTY");
+            rows.append(rows.blank()
+                            .set("id", id)
+                            .set("kod", QString("0000002"))
+                            .set("cena", "719.5"_d)
+                            .set("max", "539.6"_d)
+                            .set("cena2", "9999.9"_d));
+        })
+        .orThrow();
+    upgradeFromOlder(program, path, *old, version);
+
+    const Rows prescriptions = oApp.database->rows("RECEPTY").matching("id", id);
+    Record row = *prescriptions.first();
+    EXPECT_EQ(std::tuple(row.get<Decimal>("cena"), row.get<Decimal>("max"), row.get<Decimal>("cena2")),
+              std::tuple("719.5"_d, "539.6"_d, "9999.9"_d));
+    prescriptions.update([](Record& stored) { stored.set("cena", "613.03"_d).set("cena2", "123456.78"_d); });
+    row = *oApp.database->rows("RECEPTY").matching("id", id).first();
+    EXPECT_EQ(std::pair(row.get<Decimal>("cena"), row.get<Decimal>("cena2")), std::pair("613.03"_d, "123456.78"_d));
+    program.leavePractice();
+    program.quit();
+}
+
 std::vector<std::tuple<const char*, QString>> earlierVersions()
 {
     std::vector<std::tuple<const char*, QString>> cases;

@@ -112,6 +112,35 @@ TEST(VaccinationRules, StreetLinesMonthsAndOrderedMonths)
     EXPECT_EQ(endOfOrderedMonth(""), std::nullopt);
 }
 
+TEST(VaccinationRules, ADoseIsOneDayOneVaccineAndOneBatchAndASentOneIsKept)
+{
+    const auto dose = [](QDate day, const char* code, const char* name, const char* batch) {
+        return RecordOf<OCKOVANI>()
+            .set(OCKOVANI::datum, day)
+            .set(OCKOVANI::ocklatka, code)
+            .set(OCKOVANI::nazev, name)
+            .set(OCKOVANI::sarze, batch);
+    };
+    const QDate day(2025, 4, 5);
+    const auto given = dose(day, "0212345", "TETAVAX", "AB123");
+    EXPECT_TRUE(isSameDose(given, dose(day, "0212345", "Jiný název", " ab123")));
+    EXPECT_FALSE(isSameDose(given, dose(day.addDays(1), "0212345", "TETAVAX", "AB123")));
+    EXPECT_FALSE(isSameDose(given, dose(day, "0212346", "TETAVAX", "AB123")));
+    EXPECT_FALSE(isSameDose(given, dose(day, "0212345", "TETAVAX", "AB124")));
+    EXPECT_TRUE(isSameDose(dose(day, "", "Tetavax", ""), dose(day, "", "TETAVAX", ""))) << "by name without a code";
+    EXPECT_FALSE(isSameDose(dose(QDate(), "0212345", "", ""), dose(QDate(), "0212345", "", ""))) << "only ordered";
+
+    EXPECT_FALSE(keptDoseRefusal(given, RecordOf<OCKOVANI>(given).set(OCKOVANI::sarze, "CD456")));
+    const auto sent = RecordOf<OCKOVANI>(given).set(OCKOVANI::ecuzo, true);
+    EXPECT_FALSE(keptDoseRefusal(sent, sent));
+    EXPECT_EQ(keptDoseRefusal(sent, RecordOf<OCKOVANI>(sent).set(OCKOVANI::sarze, "CD456")).value_or(""),
+              "Očkování odeslané do CÚzO SÚKL nelze měnit, zůstává tam zapsané tak, jak bylo odesláno.");
+    Record deleted = RecordOf<OCKOVANI>(sent).set(OCKOVANI::euzis, true);
+    deleted.setDeleted(true);
+    EXPECT_EQ(keptDoseRefusal(RecordOf<OCKOVANI>(sent).set(OCKOVANI::euzis, true), deleted).value_or(""),
+              "Očkování odeslané do ISIN ÚZIS a CÚzO SÚKL nelze vymazat, zůstává tam zapsané.");
+}
+
 TEST_F(VaccinationPrints, MissedVaccinationsByTermAndByMonth)
 {
     const Patient child = addChild("Malý Petr", "24-01-31/0006", {2024, 1, 31});
@@ -183,6 +212,31 @@ TEST_F(VaccinationPrints, InvitationsOfAMonthOrTheirAbsence)
     EXPECT_THAT(printed(), HasText("24-51-31/0006 Malá Eva Českobratrská 2227/7, 130 00 Praha 3 MOPAVAC Spalničky a "
                                    "příušnice 2025/04"));
     ui.answer("", "Storno");
+}
+
+// As the office's lists leave them out: an invitation or an envelope would reach the family.
+TEST_F(VaccinationPrints, InvitationsAndMissedVaccinationsLeaveTheDeadOut)
+{
+    addChild("Malá Eva", "24-51-31/0006", {2024, 1, 31});
+    const Patient living = addChild("Malý Petr", "24-01-31/0017", {2024, 1, 31});
+    const Patient dead = addChild("Malý Jan", "24-01-31/0028", {2024, 1, 31});
+    db.rows<KARTA>().matching(KARTA::id, dead[KARTA::id]).set(KARTA::dat_umr, QDate(2025, 2, 1));
+    ui.start([] { menuActions().run("ockopozv"); });
+    ui.enter("txtMes", "04");
+    ui.press("OK");
+    EXPECT_THAT(printed(),
+                testing::AllOf(HasText("Malá Eva"), HasText("Malý Petr"), testing::Not(HasText("Malý Jan"))));
+    ui.answer("", "Storno");
+
+    for (const Patient& patient : {living, dead})
+        addVaccination(patient,
+                       RecordOf<OCKOVANI>().set(OCKOVANI::objednan, "2025/04").set(OCKOVANI::nazev, "Hexacima"));
+    ui.start([] { menuActions().run("ockonepr"); });
+    ui.choose("opgObdobi", "jen objednaná na měsíc:");
+    ui.enter("txtMes", "04");
+    ui.enter("txtRok", "2025");
+    ui.press("OK");
+    EXPECT_THAT(printed(), testing::AllOf(HasText("Malý Petr"), testing::Not(HasText("Malý Jan"))));
 }
 
 TEST_F(VaccinationPrints, MissedVaccinationsRefuseOnlyAnEmptyPeriod)

@@ -4,6 +4,8 @@
 #include "framework/print/module.h"
 #include "framework/ui/dialogs/form_toolbar.h"
 #include "practice/codelists/module.h"
+#include "practice/core/practice_type.h"
+#include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/vaccination/covid_dialogs.h"
 #include "practice/vaccination/module.h"
@@ -16,6 +18,7 @@
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/chorob.h"
 #include "tables/curuzis_davky.h"
 #include "tables/curuzis_ockovani.h"
 #include "tables/curuzis_seznam_ockovaciseznam.h"
@@ -28,6 +31,7 @@
 #include "tables/vakcin.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace zepir {
 namespace {
@@ -103,6 +107,72 @@ TEST_F(Registry, AVaccinationWrittenOnTheCardIsSentToTheRegistryOnlyWhenItAnswer
     EXPECT_EQ((*db.rows<VAKCIN>().first())[VAKCIN::idvakc] + "|" + (*db.rows<VAKCIN>().first())[VAKCIN::stav],
               "V-9|Indikovano");
     ui.picture("card_isin");
+}
+
+// As a sent prescription is kept: the registry holds the dose as it was sent.
+TEST_F(Registry, ADoseTheRegistryHoldsIsNeitherChangedNorDeleted)
+{
+    const Patient patient = addPatient();
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id, 600)
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::rod_cis, patient[KARTA::rod_cis])
+                    .set(OCKOVANI::datum, today)
+                    .set(OCKOVANI::typ, "1")
+                    .set(OCKOVANI::nazev, "TETAVAX")
+                    .set(OCKOVANI::sarze, "AB123")
+                    .set(OCKOVANI::euzis, true)
+                    .set(OCKOVANI::id_uzis, 4711));
+    // The toolbar deletes a line only while the doctor's own record of today stands in the medical record.
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id, 700)
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                    .set(CHOROB::lekar, ownDoctor()));
+    openVaccinations();
+    const auto press = [this](const char* button) {
+        ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton(button); });
+    };
+    press("zmena");
+    EXPECT_TRUE(ui.find<QLineEdit>("txtSarze").isReadOnly());
+    press("vymazv");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    save();
+    ui.answer("Očkování odeslané do ISIN ÚZIS nelze vymazat, zůstává tam zapsané.");
+    EXPECT_EQ(ui.text("txtSarze"), "AB123") << "the dose is back on the page";
+    save();
+    const auto kept = db.find(OCKOVANI::id, 600);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((*kept)[OCKOVANI::sarze], "AB123");
+}
+
+// The registry's copy stores a dose once; the card asks, naming the dose already written.
+TEST_F(Registry, TheSameDoseWrittenTwiceOnADayIsAskedAbout)
+{
+    station.add(RecordOf<EO_LATKA>().set(EO_LATKA::kod, "0212345").set(EO_LATKA::naz, "TETAVAX"));
+    addPatient();
+    openVaccinations();
+    const auto write = [&](const char* batch) {
+        ui.press("cmdNoveOckovani");
+        ui.press("OK");
+        ui.enter("txtOcklatka", "0212345");
+        ui.enter("txtSarze", batch);
+        save();
+    };
+    write("AB123");
+    write("ab123 ");
+    const QString question = "Pacient již má ze dne " + dtoc(today) +
+                             " zapsané očkování TETAVAX, šarže AB123.\rOpravdu chcete tutéž "
+                             "dávku zapsat znovu?";
+    ui.answer(question, "Ne");
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 1);
+    ui.enter("txtSarze", "CD456");
+    save();
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 2) << "another batch is another dose";
+
+    write("AB123");
+    ui.answer(question, "Ano");
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 3);
 }
 
 TEST_F(Registry, AVaccineExpiredBeforeTheDayItWasGivenIsSavedOnlyWhenTheUserSaysSo)

@@ -257,11 +257,10 @@ void Generator::addPrescription(QDate date)
                           AnyField insurer, AnyField payment, AnyField dosage) {
         // A drug of the practice's list, as it stands there.
         const RecordOf<LEKY>& drug = any(drugList_);
-        const Decimal mfc = drug[LEKY::mfc].rounded(1);
         Record& row = prescription;
         row.set(code, drug[LEKY::kod]).set(name, drug[LEKY::naz]).set(supplement, drug[LEKY::dop]);
-        row.set(packages, Decimal(random_.bounded(1, 4))).set(price, mfc);
-        row.set(insurer, drug[LEKY::max].rounded(1)).set(payment, "P").set(dosage, "1-0-1");
+        row.set(packages, Decimal(random_.bounded(1, 4))).set(price, drug[LEKY::mfc]);
+        row.set(insurer, drug[LEKY::max]).set(payment, "P").set(dosage, "1-0-1");
     };
     if (number % 40 == 0 || drugList_.empty()) {
         prescription.set(RECEPTY::ltyp, "2").set(RECEPTY::rad1, any(kRecipes)).set(RECEPTY::exporig, Decimal(1));
