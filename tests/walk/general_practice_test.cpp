@@ -139,10 +139,11 @@ void backUpAndRestore(Walk& walk)
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");
     walk.ui.press("tisk");
-    // The first press asks for the format, then it exports into a file.
+    // The first press asks where to, then it exports into a file in the chosen format.
     walk.ui.press("Export");
-    walk.ui.answer("Musíte zvolit výstupní formát!");
+    walk.ui.answer("Musíte určit, kam chcete odeslat dokument!");
     walk.ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    walk.ui.press("do souboru");
     walk.ui.press("Export");
     walk.ui.answer("Exportovaný dokument úspěšně uložen");
     EXPECT_TRUE(walk.ui.isChecked("do souboru"));
