@@ -110,7 +110,8 @@ void expectInvoices(Walk& walk)
 {
     // 635 points at 1,10, 8,00 of material, 84,00 of drugs, and 1.10 times the capitation of 50,00.
     EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"),
-                AllOf(HasText("č. 2025001"), HasText("19-123457/0100"), HasText("Celkem k úhradě 845,50 Kč")));
+                AllOf(HasText("č. 2025001"), HasText("19-123457/0100, Komerční banka"), HasText("fax 465 521 300"),
+                      HasText("Celkem k úhradě 845,50 Kč")));
     EXPECT_THAT(walk.printForInsurer("111", "Karta EU", "Tisk faktury"),
                 AllOf(HasText("pojištěnci EU č. 2025002"), HasText("Celkem k úhradě 198,00 Kč")));
     // 240 points at 1,05, and 1.05 times the capitation in whole crowns.
