@@ -84,6 +84,7 @@ TEST(Browser, TheNewsOpenInTheEmbeddedBrowserOnTheRightThirdOfTheWindow)
     });
     ui.waitUntil([&] { return read; });
     EXPECT_EQ(text.trimmed(), "Co je nového");
+    ui.picture("frmwebview");
 }
 
 } // namespace
