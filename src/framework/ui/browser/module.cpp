@@ -2,8 +2,19 @@
 
 #include "framework/context/registry.h"
 #include "framework/ui/browser/frmwebview.h"
+#include "platform/os/shell.h"
+#include "platform/os/workstation.h"
 
 namespace zepir {
+namespace {
+
+bool webEngineSandboxOff()
+{
+    return !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+           qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains("--no-sandbox");
+}
+
+} // namespace
 
 void registerBrowser()
 {
@@ -11,6 +22,12 @@ void registerBrowser()
         const QString* address = std::any_cast<QString>(&parameter);
         if (!address || address->trimmed().isEmpty())
             return nullptr;
+        // The engine ends the whole program when the administrator starts it with its sandbox, so the system's own
+        // browser shows the page instead.
+        if (runsAsAdministrator() && !webEngineSandboxOff()) {
+            (void)openWebAddress(address->trimmed());
+            return nullptr;
+        }
         return std::make_unique<frmwebview>(address->trimmed());
     });
 }

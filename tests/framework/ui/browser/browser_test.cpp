@@ -2,8 +2,10 @@
 #include "framework/context/product.h"
 #include "framework/context/sezeni.h"
 #include "framework/sys/updates.h"
+#include "framework/sys/web.h"
 #include "framework/ui/browser/frmwebview.h"
 #include "framework/ui/browser/module.h"
+#include "platform/os/workstation.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/server/http_server.h"
@@ -85,6 +87,27 @@ TEST(Browser, TheNewsOpenInTheEmbeddedBrowserOnTheRightThirdOfTheWindow)
     ui.waitUntil([&] { return read; });
     EXPECT_EQ(text.trimmed(), "Co je nového");
     ui.picture("frmwebview");
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST(Browser, TheAdministratorsPageOpensInTheSystemsBrowserAsTheEngineWouldEndTheProgram)
+{
+    if (!runsAsAdministrator())
+        GTEST_SKIP() << "only the administrator's engine refuses to start with its sandbox";
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const auto reset = qScopeGuard([] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); });
+    FakeDesktop desktop;
+    registerBrowser();
+    oApp.oSession = std::make_shared<sezeni>();
+    EXPECT_TRUE(sys_gobrowser("http://novinky.test/"));
+    EXPECT_FALSE(oApp.oSession->is_form("frmwebview"));
+    EXPECT_EQ(desktop.opened, QStringList{"http://novinky.test/"});
+    oApp.oSession.reset();
 }
 
 } // namespace
