@@ -110,7 +110,8 @@ void expectInvoices(Walk& walk)
 {
     // 635 points at 1,10, 8,00 of material, 84,00 of drugs, and 1.10 times the capitation of 50,00.
     EXPECT_THAT(walk.printForInsurer("111", "Karta", "Tisk faktury"),
-                AllOf(HasText("č. 2025001"), HasText("19-123457/0100"), HasText("Celkem k úhradě 845,50 Kč")));
+                AllOf(HasText("č. 2025001"), HasText("19-123457/0100, Komerční banka"), HasText("fax 465 521 300"),
+                      HasText("Celkem k úhradě 845,50 Kč")));
     EXPECT_THAT(walk.printForInsurer("111", "Karta EU", "Tisk faktury"),
                 AllOf(HasText("pojištěnci EU č. 2025002"), HasText("Celkem k úhradě 198,00 Kč")));
     // 240 points at 1,05, and 1.05 times the capitation in whole crowns.
@@ -139,10 +140,11 @@ void backUpAndRestore(Walk& walk)
     walk.enterPractice();
     walk.ui.menu("Kartotéka|Přehled účtů");
     walk.ui.press("tisk");
-    // The first press asks for the format, then it exports into a file.
+    // The first press asks where to, then it exports into a file in the chosen format.
     walk.ui.press("Export");
-    walk.ui.answer("Musíte zvolit výstupní formát!");
+    walk.ui.answer("Musíte určit, kam chcete odeslat dokument!");
     walk.ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    walk.ui.press("do souboru");
     walk.ui.press("Export");
     walk.ui.answer("Exportovaný dokument úspěšně uložen");
     EXPECT_TRUE(walk.ui.isChecked("do souboru"));

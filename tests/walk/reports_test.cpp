@@ -122,7 +122,8 @@ void EveryReport::printBatches()
     ui.choose("zibgrd1", "201");
     ui.page("Karta");
     ui.press("cmdFaktur");
-    expectPrint("Fakt_dav", "19-123457/0100");
+    // The doctor's bank is the invoice's too.
+    expectPrint("Fakt_dav", "19-123457/0100, Komerční banka");
     ui.press("cmdPruvList");
     expectPrint("PruvList", "KDAVKA.201");
     ui.closeWindow();

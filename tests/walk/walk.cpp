@@ -138,6 +138,8 @@ void Walk::introducePractice()
                                                   {"IČP", "12345001"},
                                                   {"cZibFakBankUcet", "19-123457"},
                                                   {"cZibFakBankKod", "0100"},
+                                                  {"Banka", "Komerční banka"},
+                                                  {"Fax", "465 521 300"},
                                                   {"Poslední faktura", "2025000"}});
 }
 

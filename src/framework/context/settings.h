@@ -221,7 +221,6 @@ struct UziConfigKeys : SettingList {
     ZEPIR_SETTING(lZibBgOff);
     ZEPIR_SETTING(lZibRstHpDrv);
     ZEPIR_SETTING(iZibLastExport, 0, Trait::SavedAtExit);
-    ZEPIR_SETTING(iZibOptExport, 1, Trait::SavedAtExit); ///< the last export's target: 1 file, 2 program, 3 mail
 
     // Internet and mail
     ZEPIR_SETTING(lZibInternet);

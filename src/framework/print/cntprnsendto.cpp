@@ -35,17 +35,16 @@ cntprnsendto::cntprnsendto(Panel& panel, int liExport) : formats_(exportFormats(
             formatNumber_ = format.number;
     }
     panel.text("Odeslat dokument").heading();
-    // Another format keeps the target; only what follows from the format is found again.
+    // Another format clears the target and its boxes, so the user chooses where it goes again.
     formatList_ = &panel.combo("Ve formátu :", formatNumber_, choices).named("Zibcmbexports").onChange([this] {
-        if (kind_ == Kind::File)
-            file_.clear();
-        if (kind_ != Kind::Mail)
-            choose(kind_);
+        kind_ = Kind::None;
+        file_.clear();
+        association_ = FileAssociation();
+        address_.clear();
+        addressEditable_ = false;
     });
+    // No target is proposed: the product remembers none.
     addTargets(panel);
-    // A mail goes to a recipient of its own each time, so only a file or a program is proposed again.
-    if (const int last = uziconfig.iZibOptExport(); last >= int(Kind::File) && last <= int(Kind::Program))
-        choose(Kind(last));
 }
 
 void cntprnsendto::addTargets(Panel& panel)

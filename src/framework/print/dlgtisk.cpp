@@ -428,7 +428,6 @@ void dlgtisk::exportAndSend()
         return;
     if (const std::optional<ExportFormat> format = sendOptions_->requireFormat()) {
         uziconfig.iZibLastExport.set(format->number);
-        uziconfig.iZibOptExport.set(int(destination->kind));
         if (export_document(*format, *destination))
             lRetVal = false;
     }

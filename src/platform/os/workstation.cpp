@@ -17,6 +17,11 @@ QString osUserName()
     return name;
 }
 
+bool runsAsAdministrator()
+{
+    return ::geteuid() == 0;
+}
+
 QString computerName()
 {
     return QSysInfo::machineHostName().section('.', 0, 0);

@@ -10,6 +10,9 @@ QString osUserName();
 /// The computer's name without its domain.
 QString computerName();
 
+/// Whether the program runs with the rights of the system's administrator (root).
+bool runsAsAdministrator();
+
 /// What an error report says about the operating system. The system names itself, so no table of version numbers and
 /// editions is kept to make a readable name of them.
 struct OsDetails {

@@ -110,7 +110,7 @@ void app::statusbar_customize(Phase phase)
     if (phase == Phase::Unload) {
         if (oApp.oStatusBar)
             oApp.oStatusBar->showSales(-1);
-    } else if (uconfig.lZibEetEvid() && salesPanel) {
+    } else if (salesPanel) {
         salesPanel();
     }
     zib2000::statusbar_customize(phase);

@@ -14,7 +14,7 @@ void registerOffice()
 {
     registerDueTasks();
     forms().add("Ukoly1n", [](const std::any& parameter) -> std::unique_ptr<QWidget> {
-        if (!demandRight(uprava.iZibObsluha, Access::View, "Evidence úkolů"))
+        if (!demandRight(uprava.iZibUkoly, Access::View, "Evidence úkolů"))
             return nullptr;
         const int* id = std::any_cast<int>(&parameter);
         return std::make_unique<frmUkoly1n>(id ? *id : 0);

@@ -43,7 +43,7 @@ void printPeriod(const QString& report, const QString& title, const QString& dia
 frmUkoly1n::frmUkoly1n(int id) : frmhlav("FrmUkoly1n", kCaption)
 {
     setDesignSize(860, 520);
-    cpristup = &uprava.iZibObsluha;
+    cpristup = &uprava.iZibUkoly;
     setHelpContextId(515100);
     actions.withdraw({AgendaAction::mmedia});
     ukoly_.setOrder(UKOLY::tags::termin);

@@ -7,6 +7,7 @@
 #include "practice/core/settings.h"
 #include "practice/patients/card_extensions.h"
 
+#include <QBoxLayout>
 #include <QMenu>
 
 namespace zepir {
@@ -28,7 +29,8 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     entries_.setOrder(CHOROB::id_hlava, Direction::Descending);
 
     Panel& sides = page.row();
-    zibgrd& list = card.addLineGrid(sides.column(), entries_, "grdChorob");
+    Panel& overview = sides.column();
+    zibgrd& list = card.addLineGrid(overview, entries_, "grdChorob");
     // The entries' own paper clip, as the card list has the patient's.
     if (card.vmmedia())
         card.mmediainit(list, "CHOROB", false);
@@ -41,6 +43,12 @@ RecordsPage::RecordsPage(frmKarta& card) : card_(card), entries_(card.open<CHORO
     entry.readOnlyIf([this] { return !card_.luloz() || !mayChange(); });
     entry.field({entries_, CHOROB::datum});
     text_ = &entry.memo("", {entries_, CHOROB::text}).selectOnEntry(false).wide();
+    // The practice's look of the record: "LP" gives the entry's text the wider side, "HD" the list of entries.
+    if (auto* across = qobject_cast<QBoxLayout*>(sides.layout())) {
+        const bool widerOverview = fconfig.nZibVzhledChor() == 2;
+        across->setStretchFactor(&overview, widerOverview ? 2 : 1);
+        across->setStretchFactor(&entry, widerOverview ? 1 : 2);
+    }
 
     Panel& buttons = page.row();
     buttons_ = &buttons;

@@ -5,6 +5,7 @@
 #include "practice/codelists/lookup.h"
 #include "practice/codelists/price_dialogs.h"
 #include "practice/core/settings.h"
+#include "practice/payments/sales_record.h"
 #include "tables/cenikvyk.h"
 
 namespace zepir {
@@ -28,7 +29,7 @@ Dlg_Plat::Dlg_Plat(PaymentOrder& order, bool noAdd) : dlgwiz("Dlg_Plat", "Placen
     }
     if (order_.cZp_platby.trimmed().isEmpty())
         order_.cZp_platby = "H";
-    order_.lEetEvid = uconfig.lZibEetEvid();
+    order_.lEetEvid = recordsSales();
 
     Panel& patient = body().row("Pacient");
     patient.display("", Binding::holding(order_.cRod_cis)).named("txtRod_cis");
@@ -94,7 +95,7 @@ Dlg_Plat::Dlg_Plat(PaymentOrder& order, bool noAdd) : dlgwiz("Dlg_Plat", "Placen
         .named("opgTypHotKar")
         .horizontal()
         .confirmsWith(cmdOk);
-    pay.check("Evidovat tržbu (EET)", order_.lEetEvid).named("chkEet").visibleIf([] { return uconfig.lZibEetEvid(); });
+    pay.check("Evidovat tržbu (EET)", order_.lEetEvid).named("chkEet").visibleIf([] { return recordsSales(); });
     sumUp();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/report/codes.h"
 #include "practice/core/payment_details.h"
 #include "practice/core/settings.h"
+#include "practice/payments/sales_record.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -42,13 +43,13 @@ dlg_zaplat::dlg_zaplat() : dlgwiz("dlg_zaplat", "Platba listu ošetření")
         .optionHint(1, "Platba v hotovosti.")
         .optionHint(2, "Platba kartou.");
     form.check(" EET", llEetEvid).named("chkEet").hint("Platba do elektronické evidence tržeb.").visibleIf([] {
-        return uconfig.lZibEetEvid();
+        return recordsSales();
     });
 }
 
 void dlg_zaplat::aboutToShow()
 {
-    llEetEvid = uconfig.lZibEetEvid();
+    llEetEvid = recordsSales();
 }
 
 dlg_zaplac::dlg_zaplac() : dlgwiz("dlg_zaplac", "Přehled zaplacených ošetření")

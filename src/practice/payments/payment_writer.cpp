@@ -14,6 +14,7 @@
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
+#include "practice/payments/sales_record.h"
 #include "tables/platbyp.h"
 #include "tables/platbyr.h"
 #include "tables/pokladr.h"
@@ -119,7 +120,7 @@ void appendLines(const Database& database, const PaymentOrder& order, int firstI
 void recordSale(const Database& database, int receiptId)
 {
     auto receipt = database.find(POKLAD::id, receiptId);
-    if (!receipt || !uconfig.lZibEetEvid() || !(*receipt)[POKLAD::eet] || (*receipt)[POKLAD::id_eet] != 0)
+    if (!receipt || !recordsSales() || !(*receipt)[POKLAD::eet] || (*receipt)[POKLAD::id_eet] != 0)
         return;
     std::unique_ptr<eet> client = makeEet();
     client->lc_id_dic = uconfig.cZibFakDic();

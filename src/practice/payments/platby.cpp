@@ -11,6 +11,7 @@
 #include "practice/payments/dlg_plat.h"
 #include "practice/payments/payment_dialogs.h"
 #include "practice/payments/payment_writer.h"
+#include "practice/payments/sales_record.h"
 #include "tables/karta.h"
 
 namespace zepir {
@@ -327,7 +328,7 @@ void frmPlatby::zaplatit()
                                           .nTypPoklad = dialog.lnTypPoklad,
                                           .nTypHotKar = dialog.lnTypHotKar,
                                           .nZalohaKc = dialog.lnZalohaKc,
-                                          .lEetEvid = dialog.llEetEvid && uconfig.lZibEetEvid()});
+                                          .lEetEvid = dialog.llEetEvid && recordsSales()});
     platby_.refresh();
     refresh();
 }

@@ -44,7 +44,7 @@ void send(const Database& database, qint64 waiting, Cursor* open)
     {
         dlgprubeh progress(dlgprubeh::Kind::MOVE, "Probíhá registrace tržeb ...");
         std::unique_ptr<eet> client = makeEet();
-        client->ll_eet_evid = uconfig.lZibEetEvid();
+        client->ll_eet_evid = recordsSales();
         client->ll_zjednoduseny_rezim_trzby = false;
         std::vector<int> ids;
         for (const auto& sale : database.rows<ETRZBY>().where(waitingSales()).orderedBy(ETRZBY::tags::id))
@@ -64,11 +64,6 @@ void send(const Database& database, qint64 waiting, Cursor* open)
     }
 }
 
-bool recordsSales()
-{
-    return uconfig.lZibEetEvid();
-}
-
 /// Asks, and sends on Ano.
 void askAndSend(const Database& database, qint64 waiting, Cursor* open)
 {
@@ -84,6 +79,11 @@ QString shortDate(QDate date)
 }
 
 } // namespace
+
+bool recordsSales()
+{
+    return fconfig.lZibEetEvid() && uconfig.lZibEetEvid();
+}
 
 Expr waitingSales()
 {
@@ -133,7 +133,8 @@ void eet_info_trzby()
 
 void eet_test_cert()
 {
-    if (!recordsSales())
+    // The certificates are the practice's, so its own switch decides, whoever is logged in.
+    if (!fconfig.lZibEetEvid())
         return;
     if (uprava.iZibPlatby() < 40)
         return;
@@ -303,8 +304,14 @@ public:
         cmdOk.text(cmdok);
         cmdZrus.text(cmdzrus);
         Panel& form = body();
-        form.check("Evidovat tržby v elektronické evidenci tržeb", setting(uconfig.lZibEetEvid)).named("chkEvid");
-        Panel& place = form.column().enabledIf(isOn(uconfig.lZibEetEvid));
+        // The user's switch counts only where the practice allows the record; there is no box to tick in vain.
+        const bool allowed = fconfig.lZibEetEvid();
+        form.check("Evidovat tržby v elektronické evidenci tržeb", setting(uconfig.lZibEetEvid))
+            .named("chkEvid")
+            .enabledIf([allowed] { return allowed; });
+        if (!allowed)
+            form.text("Evidence tržeb není pro tuto ordinaci povolena.").named("lblNepovoleno");
+        Panel& place = form.column().enabledIf([this, allowed] { return allowed && get(uconfig.lZibEetEvid); });
         place.check("Zjednodušený režim (tržby se neodesílají)", setting(uconfig.lZibEetSimple)).named("chkSimple");
         place.field("Provozovna", setting(uconfig.iZibEetProv))
             .named("txtProvoz")
@@ -450,8 +457,10 @@ void registerSalesRecord()
     menuActions().add("cfg_eet", cfg_eet);
     menuActions().add("certsadm", certsadm);
     app::salesPanel = [] {
+        if (!recordsSales())
+            return;
         std::unique_ptr<eet> client = makeEet();
-        client->ll_eet_evid = uconfig.lZibEetEvid();
+        client->ll_eet_evid = true;
         client->ll_zjednoduseny_rezim_trzby = fconfig.lZibEetSimple();
         client->statusbar_refresh();
     };

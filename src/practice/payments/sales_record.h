@@ -11,6 +11,9 @@ namespace zepir {
 
 class Database;
 
+/// Whether the user records his sales: he has switched the record on, and the practice allows it.
+bool recordsSales();
+
 /// Whether a sale still waits for its fiscal code: it has none, it was not sent in verification mode, and it went to
 /// the test environment only where a developer or a beta tester works.
 Expr waitingSales();

@@ -196,7 +196,9 @@ bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, con
                                {"mnozstvi", voucher[POUKAZY::mnoz].toString().toStdString()},
                                {"rodne_cislo", utf8(voucher[POUKAZY::rod_cis])},
                                {"stav_schvaleni", utf8(voucher[POUKAZY::stavschv])},
-                               {"notifikace", utf8(notification)}};
+                               {"notifikace", utf8(notification)},
+                               // The specialty by which the store judges the voucher's restrictions of prescription.
+                               {"odbornost_ome", utf8(uconfig.cZibOme().trimmed())}};
     return sendAndMark(client, "ZalozitPoukaz", "Posílám poukaz do CÚeP SUKL...", practice, POUKAZY::definition(),
                        voucher[POUKAZY::id], "epoukaz");
 }
@@ -649,6 +651,8 @@ void PrescriptionsPage::newVoucher()
 {
     const auto& patient = card_.patients();
     dlg_poukazy kind;
+    // The group of devices that the doctor prescribes, unless he chooses another.
+    kind.lcSkupina = uconfig.cZibSkupina().trimmed();
     if (!kind.run())
         return;
     const std::optional<prenosy> device = pickDevice(kind.lnTyp, kind.lcSkupina);

@@ -85,6 +85,7 @@ json ApiUzis::request(const QString& action) const
         list.push_back(utf8(argument));
     body["argumenty"] = list;
     body["pracovnik"] = {{"nrzp", utf8(uconfig.cZibPracNrzp().trimmed())},
+                         {"rc", utf8(uconfig.cZibPracRc().trimmed())},
                          {"pcz", utf8(uconfig.cZibUzisPcz().trimmed())},
                          {"icp", utf8(uconfig.cZibUzisIcp().trimmed())}};
     if (action == "VytvorKontraindikaci") {

@@ -43,14 +43,20 @@ TEST_F(Dlgtisk, PreviewsPrintsAndExportsTheDiagnoses)
     EXPECT_THAT(printed, HasText("Počet položek: 120"));
     EXPECT_THAT(printed, HasText("Strana 3 z 3"));
 
-    // The first press goes to a file already, but in no format that the user did not choose.
+    // Nothing is proposed: the first press asks where the document goes, and then in which format.
     ui.press("Export");
     EXPECT_NE(dynamic_cast<QMessageBox&>(ui.window()).icon(), QMessageBox::Question);
+    ui.answer("Musíte určit, kam chcete odeslat dokument!");
+    EXPECT_TRUE(ui.hasFocus("Zibopttofile"));
+    EXPECT_FALSE(ui.isChecked("do souboru"));
+    ui.press("do souboru");
+    ui.press("Export");
     ui.answer("Musíte zvolit výstupní formát!");
     EXPECT_TRUE(listFiles(oApp.sys_datapath1 + "exporty").isEmpty());
-    EXPECT_TRUE(ui.isChecked("do souboru"));
     ui.choose("Zibcmbexports", "Acrobat (PDF)");
-    EXPECT_TRUE(ui.isChecked("do souboru")) << "another format keeps the target";
+    EXPECT_FALSE(ui.isChecked("do souboru")) << "another format clears the target";
+    EXPECT_EQ(ui.text("Zibtxtfile"), "");
+    ui.press("do souboru");
     ui.picture("export");
     ui.press("Export");
     ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.\n" + oApp.sys_datapath1 +
@@ -223,17 +229,21 @@ TEST_F(Dlgtisk, ExportsToAProgramUnderTheDocumentsName)
 {
     open({.report = "cisel", .cursor = &diagnoses, .lcFileAgenda = "DG", .lcFileDoklad = "AB/12"});
     turnTo(Qt::Key_E);
-    ui.press("do aplikace");
     ui.choose("Zibcmbexports", "OOe Calc (ODS)");
+    ui.press("do aplikace");
     ui.press("Export");
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].endsWith("/DG_AB12_20250405-100000.ODS")) << desktop.opened[0];
 
-    // The next export proposes the same target.
+    // The next export proposes the format, but no target.
     ui.press("Konec");
     open({.report = "cisel", .cursor = &diagnoses});
     turnTo(Qt::Key_E);
-    EXPECT_TRUE(ui.isChecked("do aplikace"));
+    EXPECT_EQ(ui.text("Zibcmbexports"), "OOe Calc (ODS)");
+    EXPECT_FALSE(ui.isChecked("do aplikace"));
+    ui.press("Export");
+    ui.answer("Musíte určit, kam chcete odeslat dokument!");
+    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 TEST_F(Dlgtisk, ABackgroundPreviewOutlivesTheDialogAndIsRemembered)
@@ -362,10 +372,12 @@ TEST_F(Dlgtisk, JournalsAnExportOnceItsDocumentIsWritten)
     };
     open({.report = "sledovana", .cursor = &diagnoses});
     turnTo(Qt::Key_E);
+    ui.press("do souboru");
     ui.press("Export");
     ui.answer("Musíte zvolit výstupní formát!");
     EXPECT_THAT(logged(), testing::IsEmpty());
     ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("do souboru");
     ui.press("Export");
     ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.");
     EXPECT_THAT(logged(), ElementsAre("Sledovaná - export sestavy"));

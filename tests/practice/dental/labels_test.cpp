@@ -671,6 +671,7 @@ struct Sales : eet {
 TEST_F(Labels, AReceiptIsStoredBeforeItsSaleIsRecorded)
 {
     setEetMaker([] { return std::make_unique<Sales>(); });
+    fconfig.lZibEetEvid.set(true);
     uconfig.lZibEetEvid.set(true);
     PaymentOrder order;
     order.cRod_cis = "80-01-01/1238";

@@ -7,12 +7,15 @@
 #include "framework/sys/passwords.h"
 #include "framework/ui/base/row_markers.h"
 #include "framework/ui/dialogs/period_dialogs.h"
+#include "framework/ui/grid/zibgrd.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/accounts/module.h"
+#include "practice/attachments/module.h"
 #include "practice/core/settings.h"
 #include "practice/office/maintenance.h"
 #include "practice/office/module.h"
 #include "practice/office/patient_lists.h"
+#include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/payments/module.h"
 #include "practice/register/module.h"
@@ -22,6 +25,7 @@
 #include "support/print/report_text.h"
 #include "support/server/http_server.h"
 #include "support/surgery/surgery.h"
+#include "tables/chorob.h"
 #include "tables/hpn.h"
 #include "tables/media.h"
 #include "tables/platby.h"
@@ -33,6 +37,10 @@
 #include "tables/vykaza.h"
 
 #include <QScopeGuard>
+#include <QTableView>
+#include <QTest>
+
+#include <ranges>
 
 namespace zepir {
 namespace {
@@ -135,11 +143,25 @@ TEST_F(Office, ATaskIsWrittenAndFinishedInItsAgenda)
     EXPECT_FALSE(ui.isEnabled("cmdSplneno"));
 }
 
-TEST_F(Office, AViewerMarksNoTaskDoneInItsAgenda)
+TEST_F(Office, TheTasksAskTheirOwnRightAndAViewerMarksNoTaskDone)
 {
     addTask("Objednat materiál", QDate(2025, 4, 1), QDate(2025, 4, 5));
-    uprava.iZibObsluha.set(int(Access::View));
-    const auto reset = qScopeGuard([] { uprava.iZibObsluha.set(90); });
+    const auto reset = qScopeGuard([] {
+        uprava.iZibUkoly.set(90);
+        uprava.iZibObsluha.set(90);
+    });
+    // The tasks are not the practice's service agendas: closing those leaves the tasks open.
+    uprava.iZibObsluha.set(int(Access::None));
+    ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
+    EXPECT_EQ(ui.title(), "Evidence úkolů");
+    ui.closeWindow();
+    uprava.iZibObsluha.set(90);
+    uprava.iZibUkoly.set(int(Access::None));
+    ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
+    ui.answer("Vaše přístupová práva nepovolují vstup do této agendy.");
+    EXPECT_TRUE(ui.hasReturned());
+
+    uprava.iZibUkoly.set(int(Access::View));
     ui.start([] { oApp.oSession->spustform("Ukoly1n"); });
     ui.press("cmdSplneno");
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
@@ -175,12 +197,71 @@ TEST_F(Office, ATaskMarkTurnsTheOneTaskListToItsTaskAmongTheUsersTasksOfTheRecor
     for (int click = 0; click < 2; ++click) {
         ui.start([card] { bringToFront(card); });
         ASSERT_EQ(&ui.window(), card);
-        ui.start([] { openFirstAttachment("Karta", 7); });
+        ui.start([] { openTaskOfRow("Karta", 7); });
         EXPECT_EQ(ui.title(), "Evidence úkolů");
         EXPECT_EQ(ui.text("txtUkol"), "Poslat zprávu");
         EXPECT_EQ(ui.items("Zibgrd1").size(), 2) << "not another user's task, nor another record's";
         EXPECT_EQ(taskLists(), 1) << "a second click opens no second list";
     }
+}
+
+TEST_F(Office, EachMarkOfTheListOpensWhatItShows)
+{
+    registerAttachments();
+    const FakeDesktop desktop;
+    const TempFolder media;
+    media.write("nalez.pdf", "%PDF");
+    fconfig.cZibMMDir.set(media.path());
+    addTask("Objednat kontrolu", today, today.addDays(7));
+    addTask("Vyúčtovat", today, today.addDays(2), {}, "Sestra");
+    const auto idOf = [&](const char* task) {
+        return db.rows<UKOLY>().where(UKOLY::ukol == task).first().value()[UKOLY::id];
+    };
+    const Patient patient = addPatient();
+    station.add(
+        RecordOf<CHOROB>().set(CHOROB::id, 78).set(CHOROB::id_hlava, patient[KARTA::id]).set(CHOROB::text, "Úkol"));
+    // The file was attached before the task was linked, so it is the card's first attachment.
+    const auto link = [&](int id, const QString& table, int record, int kind, const QString& address, QString user) {
+        station.add(RecordOf<MEDIA>()
+                        .set(MEDIA::id, id)
+                        .set(MEDIA::table, table)
+                        .set(MEDIA::id_table, record)
+                        .set(MEDIA::addr_typ, kind)
+                        .set(MEDIA::address, address)
+                        .set(MEDIA::visible, true)
+                        .set(MEDIA::user, user));
+    };
+    link(1, "KARTA", patient[KARTA::id], 1, "nalez.pdf", oApp.cUzivatel);
+    link(2, "KARTA", patient[KARTA::id], 5, QString::number(idOf("Objednat kontrolu")), oApp.cUzivatel);
+    link(3, "CHOROB", 78, 5, QString::number(idOf("Vyúčtovat")), "Sestra");
+    const auto pressMark = [&](QTableView& view, int markColumn, const QString& text) {
+        const QAbstractItemModel& rows = *view.model();
+        int line = 0;
+        while (line + 1 < rows.rowCount() && !std::ranges::any_of(std::views::iota(0, rows.columnCount()), [&](int at) {
+                   return rows.index(line, at).data().toString().startsWith(text);
+               }))
+            ++line;
+        const QModelIndex mark = rows.index(line, markColumn);
+        ASSERT_FALSE(mark.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(mark).center());
+    };
+
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    auto* card = dynamic_cast<frmKarta*>(&ui.window());
+    ASSERT_TRUE(card);
+    const std::vector<GridColumn*> columns = card->Zibgrd1().columns();
+    pressMark(card->Zibgrd1().view(),
+              int(std::ranges::find(columns, card->Zibgrd1().findColumn("sponka")) - columns.begin()), "Novák");
+    EXPECT_EQ(ui.title(), "Evidence úkolů") << "the task mark opens the task, not the file";
+    EXPECT_EQ(ui.text("txtUkol"), "Objednat kontrolu");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    // On the records page a paper clip stands over another user's task link, and opens nothing.
+    ui.start([card] { bringToFront(card); });
+    ui.page("Chorobopis (F11)");
+    pressMark(dynamic_cast<QTableView&>(ui.widget("grdChorob")), 0, "Úkol");
+    EXPECT_EQ(&ui.window(), card) << "the task list is not turned to another user's task";
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(Office, EachMaintenanceFormTestsItsRight)

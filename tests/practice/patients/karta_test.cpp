@@ -733,3 +733,26 @@ TEST_F(PatientCard, ADentalProductIsTakenByItsSevenDigitsAndAMissingOneCanBeFoun
 
 } // namespace
 } // namespace zepir
+
+namespace zepir {
+namespace {
+
+TEST_F(PatientCard, TheRecordsLookGivesTheWiderSideToTheTextOrToTheList)
+{
+    addPatient();
+    for (const int look : {1, 2}) {
+        fconfig.nZibVzhledChor.set(look);
+        open();
+        ui.page("Chorobopis (F11)");
+        const int list = ui.widget("grdChorob").width();
+        const int text = ui.widget("text").width();
+        if (look == 1)
+            EXPECT_GT(text, list) << "LP: more text, a narrower overview";
+        else
+            EXPECT_GT(list, text) << "HD: less text, a wider overview";
+        ui.closeWindow();
+    }
+}
+
+} // namespace
+} // namespace zepir

@@ -149,7 +149,18 @@ TEST_F(Payments, ABirthNumberOfTheCardFillsAMissingNameAndKeepsATypedOne)
 
 TEST_F(Payments, ASheetPaidInFullAsksFirstAndOffersAnAdvance)
 {
+    const auto reset = qScopeGuard([] {
+        uconfig.lZibEetEvid.set(false);
+        fconfig.lZibEetEvid.set(false);
+    });
     uconfig.lZibEetEvid.set(true);
+    // Where the practice does not allow the record of sales, the user's switch offers nothing.
+    openOn(addSheet(100, 0));
+    ui.press("cmdZaplatit");
+    EXPECT_FALSE(ui.has("chkEet"));
+    ui.press("Storno");
+    ui.closeWindow();
+    fconfig.lZibEetEvid.set(true);
     const int paid = addSheet(400, 400);
     openOn(paid);
     ui.press("cmdZaplatit");
@@ -164,7 +175,6 @@ TEST_F(Payments, ASheetPaidInFullAsksFirstAndOffersAnAdvance)
     EXPECT_FALSE(ui.isEnabled("txtZalohaKc"));
     ui.press("Storno");
     EXPECT_EQ(db.rows<POKLAD>().count(), 0);
-    uconfig.lZibEetEvid.set(false);
 }
 
 TEST_F(Payments, OnlyItsDoctorChangesASheetAndAClosedOneKeepsItsTreatments)
@@ -356,6 +366,31 @@ TEST_F(Payments, ACashierPrintsTheReceiptOfHisPaymentWithoutTheRightToReports)
     // The register's own print remains a report.
     ui.start([&form] { form.pressButton("tisk"); });
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+}
+
+TEST_F(Payments, BothReceiptsPrintTheTaxNumberExactlyWhenTheSettingSaysSo)
+{
+    const auto reset = qScopeGuard([] {
+        fconfig.lZibTiskParag.set(false);
+        fconfig.lZibTiskDic.set(false);
+        fconfig.cZibDic.set(QString());
+    });
+    fconfig.cZibDic.set("CZ8001011238");
+    for (const bool narrow : {false, true}) {
+        for (const bool ticked : {false, true}) {
+            fconfig.lZibTiskParag.set(narrow);
+            fconfig.lZibTiskDic.set(ticked);
+            openOn(addSheet(500, 0));
+            ui.press("cmdZaplatit");
+            ui.press("OK");
+            ui.press("cmdTisk");
+            const QString printed = pdfText(printers.jobs.back().pdf);
+            EXPECT_EQ(printed.contains("DIČ CZ8001011238"), ticked) << narrow << ticked << printed;
+            EXPECT_THAT(printed, HasText("Novák Jan"));
+            ui.key(Qt::Key_Escape);
+            ui.closeWindow();
+        }
+    }
 }
 
 TEST_F(Payments, AQrPaymentOfNothingIsOnlyAWarning)

@@ -83,6 +83,7 @@ struct SalesRecord : Surgery {
         registerPrint();
         setInstallation("hosts/eet", service.host());
         setInstallation("hosts/eet-test", service.host());
+        fconfig.lZibEetEvid.set(true);
         uconfig.lZibEetEvid.set(true);
         uconfig.lZibInternet.set(true);
         uconfig.cZibFakDic.set("CZ1212121218");
@@ -206,6 +207,15 @@ TEST_F(SalesRecord, NothingIsSentWithoutTheRecordTheInternetOrAHost)
     ui.start([] { menuActions().run("eet_reg_trzeb"); });
     ui.answer("Pozor, vždyť máte EET v konfiguraci vypnuto!");
     uconfig.lZibEetEvid.set(true);
+    // The user's switch is not enough where the practice does not allow the record.
+    fconfig.lZibEetEvid.set(false);
+    ui.start([] { menuActions().run("eet_reg_trzeb"); });
+    ui.answer("Pozor, vždyť máte EET v konfiguraci vypnuto!");
+    ui.start([] { oApp.oSession->spustform("cfg_eet"); });
+    EXPECT_FALSE(ui.isEnabled("chkEvid"));
+    EXPECT_THAT(ui.windowText(), HasText("Evidence tržeb není pro tuto ordinaci povolena."));
+    ui.press("Storno");
+    fconfig.lZibEetEvid.set(true);
     uconfig.lZibInternet.set(false);
     ui.start([] { menuActions().run("eet_test_reg_trzeb"); });
     ui.answer("Pozor, nemáte v uživatelské konfiguraci povolený přístup na Internet!");
@@ -451,6 +461,17 @@ TEST_F(SalesRecord, ACertificateIsReportedFromFourteenDaysBeforeItExpiresOnceADa
     ui.start([] { menuActions().run("eet_test_cert"); });
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(fconfig.dZibCertWarning(), today);
+
+    // The certificates are the practice's: its switch decides, not the user's.
+    fconfig.dZibCertWarning.set(QDate());
+    fconfig.lZibEetEvid.set(false);
+    ui.start([] { menuActions().run("eet_test_cert"); });
+    EXPECT_TRUE(ui.hasReturned());
+    fconfig.lZibEetEvid.set(true);
+    uconfig.lZibEetEvid.set(false);
+    ui.start([] { menuActions().run("eet_test_cert"); });
+    EXPECT_THAT(ui.windowText(), HasText("Blíží se expirace certifikátu " + serial));
+    ui.key(Qt::Key_Escape);
 }
 
 TEST_F(SalesRecord, TheCashRegisterCertificatesAreChangedOnlyWithTheSettingsRight)

@@ -622,9 +622,12 @@ TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
     setInstallation("hosts/pzp", server.host());
     server.answer("/ZalozitPoukaz", R"({"id_podani": "P3", "id_zpravy": "Z3", "id_dokladu": "EP0000000003"})");
     server.answer("/SeznamPriloh", R"({"prilohy": [{"id_prilohy": "PR9", "typ": "OST", "nazev": "foto.jpg"}]})");
+    // The doctor's group of devices is proposed, and his specialty of restrictions goes with the voucher.
+    uconfig.cZibSkupina.set("01");
+    uconfig.cZibOme.set("207");
     openPrescriptions();
     ui.press("cmdNovyPoukaz");
-    ui.choose("txtSkupina", "01   ZP krycí");
+    EXPECT_EQ(ui.text("txtSkupina").left(2), "01");
     ui.press("OK");
     ui.key(Qt::Key_Return);
     ui.check("chkEpoukaz");
@@ -637,6 +640,10 @@ TEST_F(PrescriptionCard, ANewVoucherIsWrittenSentAndShowsItsAttachments)
     EXPECT_TRUE((*voucher)[POUKAZY::epoukaz]);
     EXPECT_EQ((*voucher)[POUKAZY::carkod], "EP0000000003");
     EXPECT_EQ((*voucher)[POUKAZY::nazev], "Obinadlo elastické fixační");
+    const std::vector<HttpServer::Request> requests = server.requests();
+    const auto sent = std::ranges::find(requests, QByteArray("/ZalozitPoukaz"), &HttpServer::Request::target);
+    ASSERT_NE(sent, requests.end());
+    EXPECT_THAT(QString::fromUtf8(sent->body), HasText(R"("odbornost_ome":"207")"));
 
     ui.press("cmdPrilohy");
     EXPECT_EQ(ui.title(), "Seznam příloh");

@@ -399,6 +399,7 @@ TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
         "curUZIS_Kontraindikace": [{"ockovaciLatkaKod": "CO01", "ockovaciLatkaKontraindikaceKod": "CO01_2",
                                     "zapsaloZarizeni": "Nemocnice", "datumZapisu": "2025-03-01T08:00:00"}]})");
     server.answer("/OsobaNesplnujePodminkyTestovani", R"({"chyba": "Registr je nedostupný."})", 503);
+    uconfig.cZibPracRc.set("7001011230");
     dlg_kontraindikace dialog;
     dialog.lc_isinid = "1234567890 ";
     ui.start([&] { dialog.run(); });
@@ -430,6 +431,8 @@ TEST_F(Registry, ContraindicationsComeFromTheRegistryAndItsFailuresAreShown)
     EXPECT_EQ(ui.text("txtSmazKod"), "CO01_2");
     ui.press("cmdOk");
     EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"1234567890\""));
+    // The health worker is known by his birth number too.
+    EXPECT_THAT(server.requests().at(0).body.toStdString(), testing::HasSubstr("\"rc\":\"7001011230\""));
 }
 
 TEST_F(Registry, TemporaryContraindicationsAreListedWithTheirNumberAndValidity)

@@ -141,9 +141,12 @@ QWidget* Stage::frontWindow() const
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     quietRounds_ = 0;
+    // Only a window that comes up is looked at: the web engine's own objects, which carry no type information that
+    // the sanitizer could check, get other events.
+    if (event->type() != QEvent::Show && event->type() != QEvent::ZOrderChange)
+        return false;
     auto* window = qobject_cast<QWidget*>(watched);
-    const bool comesUp = event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange;
-    if (comesUp && window && window->isWindow()) {
+    if (window && window->isWindow()) {
         std::erase_if(windows_, [window](const QPointer<QWidget>& known) { return !known || known == window; });
         windows_.emplace_back(window);
     }

@@ -29,6 +29,9 @@ struct MarkKeys {
         return present && database.rows("MEDIA").withKey(tag, key).exists();
     }
 
+    /// A task link that the user sees.
+    bool hasTask(int id, const QString& user) const { return has("id_tablu", {table, id, QString("U"), true, user}); }
+
     Database database;
     QString table;
     bool present; ///< the products without attachments have no table of them
@@ -91,12 +94,17 @@ GridColumn& frmapp::mmediainit(zibgrd& grid, const QString& table, bool tasks)
             // The two-state mark shows any row of the record, a task link too, as the paper clip.
             if (!tasks)
                 return rowMarker(false, keys.has("id_table", {keys.table, id}));
-            const bool hasTask = keys.has("id_tablu", {keys.table, id, QString("U"), true, user});
-            return rowMarker(hasTask, keys.has("id_tablm", {keys.table, id, QString("M")}));
+            return rowMarker(keys.hasTask(id, user), keys.has("id_tablm", {keys.table, id, QString("M")}));
         })
-        .onClick([&grid, table] {
-            if (!grid.cursor().eof())
-                openFirstAttachment(table, grid.cursor().get<int>("id"));
+        // The press does what the mark in the row shows: a task mark opens the task, the paper clip the attachment.
+        .onClick([&grid, table, keys, user, tasks] {
+            if (grid.cursor().eof())
+                return;
+            const int id = grid.cursor().get<int>("id");
+            if (tasks && keys.hasTask(id, user))
+                openTaskOfRow(table, id);
+            else
+                openFirstAttachment(table, id);
         });
 }
 

@@ -27,10 +27,11 @@ std::optional<Record> firstAttachment(const QString& table, int id)
     return media.seek("id_table", {table.toUpper(), id}) ? std::optional(media.record()) : std::nullopt;
 }
 
-/// The record's tasks that are the current user's, the linked one first: the task list shows only these.
-std::vector<int> tasksOfRecord(const QString& table, int id, int linked)
+/// The record's tasks that are the current user's, in the order of their links: the task list shows only these, and
+/// stands on the first. Another user's task is not shown, even where its link comes first.
+std::vector<int> tasksOfRecord(const QString& table, int id)
 {
-    std::vector<int> tasks{linked};
+    std::vector<int> tasks;
     const Rows links = practiceDatabase()
                            .rows("MEDIA")
                            .matching("id_table", id)
@@ -51,17 +52,6 @@ std::vector<int> tasksOfRecord(const QString& table, int id, int linked)
     return tasks;
 }
 
-/// Turns the open task list to the task, among the user's tasks of the record; opens the list when none is open.
-void openTask(const QString& table, int id, int linked)
-{
-    if (!forms().contains("Ukoly1n"))
-        return;
-    const SynchRequest request = SynchRequest::among(tasksOfRecord(table, id, linked));
-    if (oApp.oSession->synchform("FrmUkoly1n", request) || !oApp.oSession->spustform("Ukoly1n"))
-        return;
-    oApp.oSession->synchform("FrmUkoly1n", request);
-}
-
 } // namespace
 
 QString attachmentFolder()
@@ -80,13 +70,9 @@ QIcon rowMarker(bool hasTask, bool hasAttachment)
 void openFirstAttachment(const QString& table, int id)
 {
     const std::optional<Record> attachment = firstAttachment(table, id);
-    if (!attachment)
+    // A task link under the paper clip opens nothing: only the task's own mark leads to a task.
+    if (!attachment || as<int>(attachment->value("addr_typ")) == kTaskLink)
         return;
-    if (as<int>(attachment->value("addr_typ")) == kTaskLink) {
-        // The linked task's id is the row's address.
-        openTask(table, id, attachment->get<QString>("address").trimmed().toInt());
-        return;
-    }
     if (as<int>(attachment->value("addr_typ")) == kInternetLink && !uziconfig.lZibInternet()) {
         msg::vystraha("Oops! Není nastavené připojení k internetu.");
         return;
@@ -96,6 +82,19 @@ void openFirstAttachment(const QString& table, int id)
         return;
     if (const Status opened = openAttachmentFile(file); !opened)
         msg::vystraha(opened.error().text);
+}
+
+void openTaskOfRow(const QString& table, int id)
+{
+    if (!forms().contains("Ukoly1n"))
+        return;
+    const std::vector<int> tasks = tasksOfRecord(table, id);
+    if (tasks.empty())
+        return;
+    const SynchRequest request = SynchRequest::among(tasks);
+    if (oApp.oSession->synchform("FrmUkoly1n", request) || !oApp.oSession->spustform("Ukoly1n"))
+        return;
+    oApp.oSession->synchform("FrmUkoly1n", request);
 }
 
 Status openAttachmentFile(const QString& file)
