@@ -211,6 +211,11 @@ void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
         .tip("Znovu zaúčtuje všechny doklady, které seznam ukazuje.")
         .visibleIf([&form] { return form.posting() != nullptr; })
         .enabledIf([&form] { return !form.luloz() && form.npravo() >= int(Access::EditAll); });
+    card.button("Hromadné odúčtování", [&form] { hromadne_oductovani(form); })
+        .named("cmdHromOduct")
+        .tip("Smaže zaúčtování všech dokladů, které seznam ukazuje.")
+        .visibleIf([&form] { return form.posting() != nullptr; })
+        .enabledIf([&form] { return !form.luloz() && form.npravo() >= int(Access::EditAll); });
     if (table == "POH1") {
         card.button("Export do EDI", [&header] { exportInvoiceEdi(header.database(), header.get<int>("id")); })
             .named("cmdEdi")

@@ -198,4 +198,53 @@ void hromadne_preuctovani(frmhlav& form)
         msg::vystraha("Tyto doklady se nepodařilo přeúčtovat:\r" + failed.join(", "), "Hromadné přeúčtování");
 }
 
+void hromadne_oductovani(frmhlav& form)
+{
+    constexpr char kTitle[] = "Hromadné odúčtování";
+    Posting* posting = form.posting();
+    if (!posting || !oApp.database)
+        return;
+    if (form.npravo() < int(Access::EditAll)) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", kTitle);
+        return;
+    }
+    Cursor& main = form.mainTable();
+    const RecNo remembered = main.recno();
+    const qint64 count = main.count();
+    if (count == 0 || !msg::lanone(QString("Opravdu chcete smazat zaúčtování vybraných %1 dokladů?").arg(count), false,
+                                   "Prosím, odpovězte!")) {
+        main.goTo(remembered);
+        return;
+    }
+    QStringList failed;
+    {
+        dlgprubeh window(dlgprubeh::Kind::MOVE, "Probíhá hromadné odúčtování ...");
+        std::vector<int> ids;
+        for (const Record& row : main.rows())
+            ids.push_back(row.get<int>("id"));
+        StatusProgress progress(int(ids.size()));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            progress.step(int(i) + 1);
+            if (!main.seek("id", KeyValues(ids[i])) || main.get<int>("id_denik") == 0)
+                continue;
+            // The entry goes through the engine, which takes its lines off the accounts' totals as it deletes them.
+            const Status removed = oApp.database->transact([&] {
+                if (!posting->vymaz_doklad())
+                    throw Failure(0, "Zaúčtování dokladu se nepodařilo smazat.");
+                main.set("id_denik", 0);
+                if (const Status stored = form.tblupdate(); !stored)
+                    throw Failure(stored.error());
+            });
+            if (!removed) {
+                form.tblrevert();
+                failed << (main.definition().hasField("doklad") ? main.get<QString>("doklad").trimmed()
+                                                                : QString::number(ids[i]));
+            }
+        }
+    }
+    main.goTo(remembered);
+    if (!failed.isEmpty())
+        msg::vystraha("Zaúčtování těchto dokladů se nepodařilo smazat:\r" + failed.join(", "), kTitle);
+}
+
 } // namespace zepir::sibling
