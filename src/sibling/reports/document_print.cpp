@@ -1,6 +1,7 @@
 #include "sibling/reports/document_print.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/ui/kody/qr_payment.h"
 #include "platform/expr/added_functions.h"
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
@@ -347,6 +348,16 @@ QString CarKod(const QString& text, int kind)
     }
 }
 
+QString QrPlatba(const QString& iban, const Decimal& amount, const QString& currency, const QString& symbol,
+                 const QDate& due)
+{
+    // The print settings have decided that the invoice carries the code; without an account it can pay nothing.
+    if (iban.trimmed().isEmpty())
+        return {};
+    return paymentDescriptor({.amount = amount, .currency = currency, .variableSymbol = symbol, .dueDate = due}, iban,
+                             "9999999.99"_d, {.always = true});
+}
+
 QString dejEanPara(const QString& code, const QString& type)
 {
     const QString trimmed = code.trimmed();
@@ -557,6 +568,11 @@ void registerDocumentFunctions()
                 [](Arguments given) -> Value { return CarKod(toDisplay(given[0]), as<int>(given[1])); });
     addFunction("dejEanPara", 1, 2, [](Arguments given) -> Value {
         return dejEanPara(toDisplay(given[0]), given.size() > 1 ? toDisplay(given[1]) : QString());
+    });
+    addFunction("QrPlatba", 5, 5, [](Arguments given) -> Value {
+        const Value& due = given[4];
+        return QrPlatba(toDisplay(given[0]), as<Decimal>(given[1]), toDisplay(given[2]), toDisplay(given[3]),
+                        std::holds_alternative<QDate>(due) ? std::get<QDate>(due) : QDate());
     });
     addFunction("DDText", 2, 2, [](Arguments given) -> Value {
         DDText(toDisplay(given[0]), toDisplay(given[1]));

@@ -9,9 +9,13 @@
 #include "sibling/services/dlg_danzal.h"
 #include "sibling/services/text_panels.h"
 #include "sibling/services/utility.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/banucty.h"
+#include "tables/cisico.h"
 #include "tables/cistexty.h"
+#include "tables/poh1.h"
+#include "tables/poh1r.h"
 #include "tables/zak1.h"
 
 #include <QRadioButton>
@@ -154,6 +158,85 @@ TEST_F(ServiceDialogs, TheInvoicePrintSettingsFollowTheInvoiceType)
     ui.press("cmdZrus");
     ui.press("cmdZrus");
     EXPECT_EQ(publicFlag("lZibHlava"), before);
+}
+
+TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
+{
+    oApp.database->append(RecordOf<CISICO>()
+                              .set(CISICO::id, nove_id("CISICO"))
+                              .set(CISICO::ico, "11112222")
+                              .set(CISICO::nazev, "Odběratel Tisk s.r.o.")
+                              .set(CISICO::stat, "SK")
+                              .set(CISICO::telefon, "777123456")
+                              .set(CISICO::email, "tisk@example.cz"));
+    const int id = nove_id("POH1");
+    oApp.database->append(RecordOf<POH1>()
+                              .set(POH1::id, id)
+                              .set(POH1::doklad, "250777")
+                              .set(POH1::druh, "FV")
+                              .set(POH1::ico, "11112222")
+                              .set(POH1::nazev, "Odběratel Tisk s.r.o.")
+                              .set(POH1::variabil, "250777")
+                              .set(POH1::uct, "221000")
+                              .set(POH1::mena, "CZK")
+                              .set(POH1::vystavena, QDate(2025, 5, 12))
+                              .set(POH1::splatnost, QDate(2025, 5, 26))
+                              .set(POH1::vystavil, "Novotná")
+                              .set(POH1::zaklad0, 360)
+                              .set(POH1::kcs, 360));
+    const auto line = [&](const char* name, Decimal cena, Decimal sleva, Decimal kcs) {
+        return RecordOf<POH1R>()
+            .set(POH1R::id, nove_id("POH1R"))
+            .set(POH1R::id_hlava, id)
+            .set(POH1R::nazev, name)
+            .set(POH1R::dan, "0.0")
+            .set(POH1R::pocet, 2)
+            .set(POH1R::mer_jed, "ks")
+            .set(POH1R::cena, cena)
+            .set(POH1R::sleva, sleva)
+            .set(POH1R::kcs, kcs);
+    };
+    oApp.database->append(
+        line("Sada nástrojů", 200, 10, 360).set(POH1R::objednavka, "OBJ-77").set(POH1R::vydejka, "VY250001"));
+    oApp.database->append(line("Dárek zdarma", 0, 0, 0));
+
+    // What each setting puts on the paper, and what it shows without the setting.
+    const struct {
+        const char* box;
+        QStringList ticked, unticked;
+    } settings[] = {
+        {"chkTiskKont", {"777123456 tisk@example.cz"}, {}},
+        {"chkStatOdb", {"SK"}, {}},
+        {"chkTiskKdo", {"Vystavil: Novotná"}, {}},
+        {"chkTiskSlevy", {"2,000 ks 200,00", "Sleva 10,00 %"}, {"2,000 ks 180,00"}},
+        {"chkTiskFakOdber", {"Objednávka odběratele: OBJ-77"}, {}},
+        {"chkTiskFakDL", {"Dodací list: VY250001"}, {}},
+        {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
+        {"chkTiskQR", {"QR Platba"}, {}},
+    };
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250777");
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        ui.press("cmdTiskNastaveni");
+        for (const auto& setting : settings)
+            ui.check(setting.box, ticked);
+        ui.enter("txtZemePuvodu", "Slovensko");
+        ui.enter("txtPocPriloh", ticked ? "2" : "0");
+        ui.press("cmdOk");
+        // The dialog shows the caller's choice of the lines with an amount only, and cannot change it.
+        oApp.oPub.AddProperty("lZibTiskNenu", ticked);
+        const QString paper = reportText({.report = "Faktura", .condition = POH1::id == id});
+        for (const auto& setting : settings) {
+            for (const QString& text : setting.ticked)
+                EXPECT_EQ(paper.contains(text), ticked) << setting.box << ": " << text.toStdString();
+            for (const QString& text : setting.unticked)
+                EXPECT_EQ(paper.contains(text), !ticked) << setting.box << ": " << text.toStdString();
+        }
+        EXPECT_EQ(paper.contains("Počet příloh: 2"), ticked);
+        EXPECT_EQ(paper.contains("Dárek zdarma"), !ticked);
+    }
+    ui.closeWindow();
 }
 
 TEST_F(ServiceDialogs, TheInvoicePrintSettingsListTheBankAccountsByTheirLedgerAccount)
