@@ -11,6 +11,8 @@
 #include "platform/os/temp.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
+#include "sibling/core/appkody.h"
+#include "sibling/core/settings.h"
 #include "sibling/reports/dictionary.h"
 
 #include <QStringList>
@@ -573,6 +575,12 @@ void registerDocumentFunctions()
         const Value& due = given[4];
         return QrPlatba(toDisplay(given[0]), as<Decimal>(given[1]), toDisplay(given[2]), toDisplay(given[3]),
                         std::holds_alternative<QDate>(due) ? std::get<QDate>(due) : QDate());
+    });
+    addFunction("KurzMeny", 2, 2, [](Arguments given) -> Value {
+        const Value& day = given[1];
+        if (!oApp.database || !std::holds_alternative<QDate>(day))
+            return Decimal();
+        return exchangeRate(*oApp.database, toDisplay(given[0]).trimmed(), std::get<QDate>(day), 1, fconfig.cZibMena());
     });
     addFunction("DDText", 2, 2, [](Arguments given) -> Value {
         DDText(toDisplay(given[0]), toDisplay(given[1]));

@@ -180,6 +180,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
                               .set(POH1::uct, "221000")
                               .set(POH1::mena, "CZK")
                               .set(POH1::vystavena, QDate(2025, 5, 12))
+                              .set(POH1::uctduskut, QDate(2025, 3, 4))
                               .set(POH1::splatnost, QDate(2025, 5, 26))
                               .set(POH1::vystavil, "Novotná")
                               .set(POH1::zaklad0, 360)
@@ -213,6 +214,8 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         {"chkTiskFakDL", {"Dodací list: VY250001"}, {}},
         {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
         {"chkTiskQR", {"QR Platba"}, {}},
+        {"chkTiskRazitko", {"Razítko a podpis"}, {}},
+        {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
     };
     ui.menu("Doklady|Vydané faktury");
     ui.choose("zibgrd1", "250777");
@@ -221,6 +224,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         ui.press("cmdTiskNastaveni");
         for (const auto& setting : settings)
             ui.check(setting.box, ticked);
+        ui.check("chkHlava", ticked);
         ui.enter("txtZemePuvodu", "Slovensko");
         ui.enter("txtPocPriloh", ticked ? "2" : "0");
         ui.press("cmdOk");
@@ -235,6 +239,8 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         }
         EXPECT_EQ(paper.contains("Počet příloh: 2"), ticked);
         EXPECT_EQ(paper.contains("Dárek zdarma"), !ticked);
+        // The letterhead names the firm above the supplier's box.
+        EXPECT_EQ(paper.count(fconfig.cZibFirma()), ticked ? 2 : 1) << paper.toStdString();
     }
     ui.closeWindow();
 }
