@@ -715,27 +715,8 @@ void DocumentForm::pridef()
             }
         }
     }
-    if (!series_)
-        return;
-    if (!isCash()) {
+    if (series_)
         proposeSeries();
-        return;
-    }
-    // A cash document begins at the first desk of its currency, in that desk's series of receipts and with that
-    // series' number.
-    for (const Record& desk : desksOfForm()) {
-        const QString series = desk.get<QString>("druhp").trimmed();
-        if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
-            continue;
-        header_.set("druh", series);
-        fillDeskOf(series);
-        if (const Result<QString> number =
-                nextDocumentNumber(header_.database(), series, false, definition_.header.name)) {
-            series_->proposal = *number;
-            header_.set("doklad", *number);
-        }
-        return;
-    }
 }
 
 void DocumentForm::rateFromList()

@@ -189,7 +189,8 @@ private:
     void followIssueDate();
     /// Dates a new document on the working date.
     void proposeDates();
-    /// Puts a new document into the first series of its own kind that the user may use, with that series' number.
+    /// Puts a new document into its desk's series or the first series of its own kind that the user may use, with
+    /// that series' number.
     void proposeSeries();
     /// Why the document cannot be saved without its series, or empty.
     QString seriesFault() const;

@@ -10,7 +10,26 @@ namespace zepir::sibling {
 
 void DocumentForm::proposeSeries()
 {
-    // Of its own kind only: a series of no kind numbers documents of every window, and is the user's to choose.
+    // A cash document begins at the first desk of its currency, in that desk's series of receipts and with that
+    // series' number.
+    if (isCash()) {
+        for (const Record& desk : desksOfForm()) {
+            const QString series = desk.get<QString>("druhp").trimmed();
+            if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
+                continue;
+            header_.set("druh", series);
+            fillDeskOf(series);
+            if (const Result<QString> number =
+                    nextDocumentNumber(header_.database(), series, false, definition_.header.name)) {
+                series_->proposal = *number;
+                header_.set("doklad", *number);
+            }
+            return;
+        }
+        return;
+    }
+    // Another, of its own kind only: a series of no kind numbers documents of every window, and is the user's to
+    // choose.
     const QString kind = series_->rules.lcKind.trimmed();
     if (kind.isEmpty())
         return;
