@@ -11,6 +11,7 @@
 #include "platform/os/temp.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
+#include "platform/table/database.h"
 #include "sibling/core/appkody.h"
 #include "sibling/core/settings.h"
 #include "sibling/reports/dictionary.h"
@@ -350,6 +351,24 @@ QString CarKod(const QString& text, int kind)
     }
 }
 
+QString VydejkaUdaj(const QString& vydejka, const QString& material, const QString& field)
+{
+    // Only what the issue slip's lines keep of the goods that left the store.
+    const QString name = field.trimmed().toLower();
+    if (!oApp.database || (name != "sn" && name != "sarze") || vydejka.trimmed().isEmpty())
+        return {};
+    QStringList values;
+    for (const Record& slip : oApp.database->rows("SKLPOH").matching("doklad", vydejka.trimmed())) {
+        for (const Record& line : oApp.database->rows("SKLPOHR").matching("id_hlava", slip.get<int>("id"))) {
+            const QString value = line.get<QString>(name).trimmed();
+            if (line.get<QString>("material").trimmed() == material.trimmed() && !value.isEmpty() &&
+                !values.contains(value))
+                values << value;
+        }
+    }
+    return values.join(", ");
+}
+
 QString QrPlatba(const QString& iban, const Decimal& amount, const QString& currency, const QString& symbol,
                  const QDate& due)
 {
@@ -575,6 +594,9 @@ void registerDocumentFunctions()
         const Value& due = given[4];
         return QrPlatba(toDisplay(given[0]), as<Decimal>(given[1]), toDisplay(given[2]), toDisplay(given[3]),
                         std::holds_alternative<QDate>(due) ? std::get<QDate>(due) : QDate());
+    });
+    addFunction("VydejkaUdaj", 3, 3, [](Arguments given) -> Value {
+        return VydejkaUdaj(toDisplay(given[0]), toDisplay(given[1]), toDisplay(given[2]));
     });
     addFunction("KurzMeny", 2, 2, [](Arguments given) -> Value {
         const Value& day = given[1];

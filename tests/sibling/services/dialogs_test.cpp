@@ -16,6 +16,8 @@
 #include "tables/cistexty.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
 #include "tables/zak1.h"
 
 #include <QRadioButton>
@@ -197,9 +199,22 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
             .set(POH1R::sleva, sleva)
             .set(POH1R::kcs, kcs);
     };
-    oApp.database->append(
-        line("Sada nástrojů", 200, 10, 360).set(POH1R::objednavka, "OBJ-77").set(POH1R::vydejka, "VY250001"));
+    oApp.database->append(line("Sada nástrojů", 200, 10, 360)
+                              .set(POH1R::material, "NAS1")
+                              .set(POH1R::objednavka, "OBJ-77")
+                              .set(POH1R::vydejka, "VY250001"));
     oApp.database->append(line("Dárek zdarma", 0, 0, 0));
+    // The issue slip of the first line, which gave out two pieces of one batch.
+    const int slip = nove_id("SKLPOH");
+    oApp.database->append(
+        RecordOf<SKLPOH>().set(SKLPOH::id, slip).set(SKLPOH::doklad, "VY250001").set(SKLPOH::typ, "V"));
+    for (const char* serial : {"SN-1001", "SN-1002"})
+        oApp.database->append(RecordOf<SKLPOHR>()
+                                  .set(SKLPOHR::id, nove_id("SKLPOHR"))
+                                  .set(SKLPOHR::id_hlava, slip)
+                                  .set(SKLPOHR::material, "NAS1")
+                                  .set(SKLPOHR::sn, serial)
+                                  .set(SKLPOHR::sarze, "B-77"));
 
     // What each setting puts on the paper, and what it shows without the setting.
     const struct {
@@ -215,6 +230,8 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
         {"chkTiskQR", {"QR Platba"}, {}},
         {"chkTiskRazitko", {"Razítko a podpis"}, {}},
+        {"chkTiskSN", {"Sériové číslo: SN-1001, SN-1002"}, {}},
+        {"chkTiskZcisICO", {"Šarže: B-77"}, {}},
         {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
     };
     ui.menu("Doklady|Vydané faktury");
