@@ -22,6 +22,14 @@ int fullYear(QStringView typed)
     return latest - (latest - typed.toInt()) % 100;
 }
 
+/// Day, month and an optional year, with separators or as digits run together.
+const QRegularExpression& dateShape()
+{
+    static const QRegularExpression shape(
+        R"(^(?|(\d\d?)[./-](\d\d?)(?:[./-](\d{4}|\d\d)?)?|(\d\d)(\d\d)(\d{4}|\d\d)?)$)");
+    return shape;
+}
+
 } // namespace
 
 DateTime::DateTime(QDate date, QTime time)
@@ -74,14 +82,32 @@ QString ttos(DateTime moment)
 std::optional<QDate> parseDate(QStringView text)
 {
     static const QRegularExpression blank(R"(^[./-]*$)");
-    static const QRegularExpression shape(
-        R"(^(?|(\d\d?)[./-](\d\d?)(?:[./-](\d{4}|\d\d)?)?|(\d\d)(\d\d)(\d{4}|\d\d)?)$)");
     const QString compact = text.toString().remove(u' ');
     if (blank.match(compact).hasMatch())
         return QDate();
-    const auto match = shape.match(compact);
+    const auto match = dateShape().match(compact);
     const QDate date(fullYear(match.capturedView(3)), match.capturedView(2).toInt(), match.capturedView(1).toInt());
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+QString dateFault(QStringView text)
+{
+    static const char* const months[] = {"leden",    "únor",  "březen", "duben", "květen",   "červen",
+                                         "červenec", "srpen", "září",   "říjen", "listopad", "prosinec"};
+    const auto match = dateShape().match(text.toString().remove(u' '));
+    if (!match.hasMatch())
+        return {};
+    const int year = fullYear(match.capturedView(3)), month = match.capturedView(2).toInt(),
+              day = match.capturedView(1).toInt();
+    if (month < 1 || month > 12)
+        return "Neplatné datum: měsíc " + QString::number(month) + " neexistuje, měsíce jsou 1 až 12.";
+    if (year < 1)
+        return "Neplatné datum: rok " + QString::number(year) + " neexistuje.";
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (day < 1 || day > days)
+        return "Neplatné datum: " + QString(months[month - 1]) + " " + QString::number(year) + " má jen " +
+               QString::number(days) + " dní.";
+    return {};
 }
 
 std::optional<DateTime> parseDateTime(QStringView text)

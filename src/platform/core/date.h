@@ -46,6 +46,9 @@ QString ttos(DateTime moment);
 /// Reads day, month and year as people type them: "5.4.2025", "5.4.25", "5.4." or "05042025". A text without digits is
 /// the empty date; one that is no date gives nothing.
 std::optional<QDate> parseDate(QStringView text);
+/// Why a text of a date's shape that `parseDate` refuses is no date, in words for the user ("Neplatné datum: únor
+/// 2025 má jen 28 dní."); empty for a text of no date's shape, and for a date.
+QString dateFault(QStringView text);
 /// A date, optionally followed by "14:30" or "14:30:15".
 std::optional<DateTime> parseDateTime(QStringView text);
 

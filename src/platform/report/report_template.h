@@ -22,6 +22,9 @@ struct TextPiece {
     QString words;
     std::optional<Expr> field;
     int decimals = -1;
+    /// Above `decimals`, the places that a number shows when it needs them ("|2-4"), so that a price kept to four
+    /// places prints whole and a round one still prints with two.
+    int maxDecimals = -1;
 };
 
 using TextPattern = std::vector<TextPiece>;

@@ -194,7 +194,8 @@ bool zibtxt::store()
     }
     const std::optional<Value> read = typed_ ? format_.read(lineEdit()->text()) : value();
     if (!read) {
-        noticeAt(widget(), format_.isNumber() ? "Neplatné číslo." : "Neplatné datum.");
+        const QString fault = format_.isNumber() ? QString() : dateFault(lineEdit()->text());
+        noticeAt(widget(), format_.isNumber() ? "Neplatné číslo." : fault.isEmpty() ? "Neplatné datum." : fault);
         return false;
     }
     if (!dateok(*read)) {

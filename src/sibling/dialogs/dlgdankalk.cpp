@@ -2,6 +2,7 @@
 
 #include "framework/calc/income_tax.h"
 #include "framework/context/aplikace.h"
+#include "framework/sys/text.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
@@ -26,10 +27,10 @@ const QWidget* containerOf(const Control& control)
     return nullptr;
 }
 
-/// A whole rate without decimals and a broken one with the decimal comma, as a Czech user writes it: "DPH 21%".
+/// The rate as the tax texts write it, with one decimal and a dot: "DPH 21.0%".
 QString rateCaption(Decimal rate)
 {
-    return "DPH " + rate.toCzech() + "%";
+    return "DPH " + dph2str(rate).trimmed() + "%";
 }
 
 } // namespace

@@ -653,11 +653,13 @@ bool DocumentForm::validace()
     }
     if (!cashMayBeSaved())
         return false;
-    if (const QString fault = dateFault(); !fault.isEmpty()) {
-        msg::vystraha(fault, windowTitle());
-        return false;
+    for (const QString& fault : {seriesFault(), dateFault()}) {
+        if (!fault.isEmpty()) {
+            msg::vystraha(fault, windowTitle());
+            return false;
+        }
     }
-    if (!invoiceMayBeSaved())
+    if (!dueDateMayStand() || !invoiceMayBeSaved())
         return false;
     return mayBeSavedInItsYear();
 }
@@ -713,23 +715,8 @@ void DocumentForm::pridef()
             }
         }
     }
-    // A cash document begins at the first desk of its currency, in that desk's series of receipts and with that
-    // series' number.
-    if (!isCash() || !series_)
-        return;
-    for (const Record& desk : desksOfForm()) {
-        const QString series = desk.get<QString>("druhp").trimmed();
-        if (series.isEmpty() || !series_->rules.lPravoDD(series) || !series_->rules.exists(series))
-            continue;
-        header_.set("druh", series);
-        fillDeskOf(series);
-        if (const Result<QString> number =
-                nextDocumentNumber(header_.database(), series, false, definition_.header.name)) {
-            series_->proposal = *number;
-            header_.set("doklad", *number);
-        }
-        return;
-    }
+    if (series_)
+        proposeSeries();
 }
 
 void DocumentForm::rateFromList()

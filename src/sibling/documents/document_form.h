@@ -189,6 +189,13 @@ private:
     void followIssueDate();
     /// Dates a new document on the working date.
     void proposeDates();
+    /// Puts a new document into its desk's series or the first series of its own kind that the user may use, with
+    /// that series' number.
+    void proposeSeries();
+    /// Why the document cannot be saved without its series, or empty.
+    QString seriesFault() const;
+    /// A due date before the issue is saved only when the user says so.
+    bool dueDateMayStand();
 
     std::unique_ptr<zibkurzor> kurzor_;
     std::unique_ptr<cmbdd> series_;

@@ -1,5 +1,6 @@
 #include "sibling/lookup/pedal.h"
 
+#include "framework/config/saved_session.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/form_host.h"
 #include "framework/context/settings.h"
@@ -67,6 +68,15 @@ pedal::pedal(const LookupRequest& request, LookupColumns columns)
     zibgrd4(*grid_, pnazev);
     grid_->utajenicen([this] { utajenicen(); });
 
+    for (const auto& [name, word] : {std::pair{"maktualni", mAktualni},
+                                     {"mcastecne", mCastecne},
+                                     {"mnerealizovana", mNerealizovana},
+                                     {"mnevyrizena", mNevyrizena},
+                                     {"mreakce", mReakce},
+                                     {"mrealizovana", mRealizovana},
+                                     {"mstorno", mStorno},
+                                     {"mvyrizena", mVyrizena}})
+        liveValues_.set(QString("thisform.") + name, Value(QString(word)));
     if (oParametry) {
         values_.emplace(*oParametry);
         liveValues_.set("oparametry.dzapisdatum", [this]() -> Value {
@@ -173,26 +183,32 @@ void pedal::ok()
     Release(true);
 }
 
-void pedal::storno()
+void pedal::eachHandBack(const std::function<void(const FieldDef&, const QString&)>& write)
 {
-    if (!oParametry)
-        return;
-    oParametry->lRet = false;
     for (const FieldDef& field : table().definition().fields) {
         const QChar letter = letterOf(field.type);
         if (letter.isNull())
             continue;
         const QString name = "Zapis" + field.name;
         if (letter == 'i' && !values_->has('i' + name)) {
-            values_->write('n' + name, Decimal());
+            if (values_->has('n' + name))
+                write(field, 'n' + name);
             continue;
         }
-        const QString property = letter + name;
-        if (!values_->has(property))
-            continue;
+        if (values_->has(letter + name))
+            write(field, letter + name);
+    }
+}
+
+void pedal::storno()
+{
+    if (!oParametry)
+        return;
+    oParametry->lRet = false;
+    eachHandBack([this](const FieldDef& field, const QString& property) {
         switch (field.type) {
         case FieldType::Integer:
-            values_->write(property, 0);
+            values_->write(property, property.startsWith('n') ? Value(Decimal()) : Value(0));
             break;
         case FieldType::Numeric:
             values_->write(property, Decimal());
@@ -209,8 +225,63 @@ void pedal::storno()
         default:
             values_->write(property, QString());
         }
-    }
+    });
     Release(true);
+}
+
+void pedal::dej_property(const QString&, const QString&)
+{
+    if (!oParametry)
+        return;
+    oParametry->lRet = true;
+    if (table().eof())
+        return;
+    const Record row = table().record();
+    eachHandBack([&](const FieldDef& field, const QString& property) {
+        const Value value = row.value(field.name);
+        // A whole number handed to a number value keeps its kind of value.
+        values_->write(property, field.type == FieldType::Integer && property.startsWith('n')
+                                     ? Value(Decimal(row.get<int>(field.name)))
+                                     : value);
+    });
+}
+
+bool pedal::remembersSize() const
+{
+    return oParametry && equalsNoCase(formname, "ped_sklkarta") && oApp.oZumpa;
+}
+
+void pedal::get_size_sk()
+{
+    if (!remembersSize())
+        return;
+    if (const std::optional<FormState> stored = dejform(*oApp.oZumpa, oApp.cUzivatel, objectName())) {
+        QRect place = geometry();
+        if (stored->it_form != 0)
+            place.moveTop(stored->it_form);
+        if (stored->il_form != 0)
+            place.moveLeft(stored->il_form);
+        if (stored->ih_form != 0)
+            place.setHeight(stored->ih_form);
+        if (stored->iw_form != 0)
+            place.setWidth(stored->iw_form);
+        setGeometry(place);
+    }
+    setMinimumSize(750, 333);
+}
+
+void pedal::set_size_sk()
+{
+    if (!remembersSize())
+        return;
+    FormState state = dejform(*oApp.oZumpa, oApp.cUzivatel, formname).value_or(FormState());
+    const QRect place = geometry();
+    state.il_form = place.x();
+    state.it_form = place.y();
+    state.iw_form = place.width();
+    state.ih_form = place.height();
+    state.iws_form = 1;
+    ulozform(*oApp.oZumpa, oApp.cUzivatel, formname, state);
 }
 
 void pedal::full()

@@ -42,9 +42,24 @@ public:
     /// Restricts the list to the records of a selection; a later selection replaces an earlier one.
     void zibsynchx(const std::vector<int>& ids);
 
-    // The states of an open order, as the lists of orders name them.
+    /// Writes the whole current row into the transfer object's hand-back values of its fields' names and types, and
+    /// says that a row was chosen; the two arguments have no effect.
+    void dej_property(const QString& lcType = {}, const QString& lcField = {});
+    /// The store cards' modal lookup takes the place and size that the user stored for its window, and keeps a
+    /// least size; `set_size_sk` stores them.
+    void get_size_sk();
+    void set_size_sk();
+
+    // The states of an order, as the lists of orders name them; a caller's condition reads them as
+    // "thisform.<name>".
+    static constexpr char mAktualni[] = "Aktuální";
     static constexpr char mCastecne[] = "Částečně";
+    static constexpr char mNerealizovana[] = "Nereal.";
     static constexpr char mNevyrizena[] = "Nevyřízená";
+    static constexpr char mReakce[] = "Reakce";
+    static constexpr char mRealizovana[] = "Realizov.";
+    static constexpr char mStorno[] = "Storno";
+    static constexpr char mVyrizena[] = "Vyřízená";
 
     QString pnazev;
     QString formname;
@@ -92,6 +107,11 @@ private:
     void ok();
     void storno();
     void full();
+    /// Each field of the main table whose hand-back value the transfer object carries, with that value's name; an
+    /// integer field without an integer value goes to a number one.
+    void eachHandBack(const std::function<void(const FieldDef&, const QString&)>& write);
+    /// Only the store cards' modal lookup remembers its size.
+    bool remembersSize() const;
 
     LookupColumns columns_;
     colvyber zibvyber{*this};

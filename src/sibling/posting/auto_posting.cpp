@@ -36,7 +36,7 @@ void autouct(frmapp& owner, const std::vector<Value>& parameters)
             values[9] = QString("%1").arg(std::get<QDate>(day).month(), 2, 10, QChar('0'));
     }
     // The table in front at the call decides whether the path only compares.
-    zibuct(owner, owner.mainTable().database(), owner.aktalias().alias()).autouct(values);
+    zibuct(owner, owner.mainTable().database(), owner.aktalias().alias()).autouct(values, zibuct::RateText::Whole);
 }
 
 void autouct1(frmapp& owner)

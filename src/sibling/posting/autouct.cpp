@@ -1,5 +1,6 @@
 #include "framework/context/msg.h"
 #include "framework/context/uniq.h"
+#include "framework/sys/text.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "sibling/core/settings.h"
 #include "sibling/posting/zibuct.h"
@@ -92,7 +93,7 @@ void compare(QString& status, const Record& header, const Parameters& values)
 
 } // namespace
 
-bool zibuct::autouct(const std::vector<Value>& parameters)
+bool zibuct::autouct(const std::vector<Value>& parameters, RateText rateText)
 {
     auto* const form = dynamic_cast<frmapp*>(&owner_);
     QString status(kPositions, '0');
@@ -177,8 +178,11 @@ bool zibuct::autouct(const std::vector<Value>& parameters)
         if (account(md).isEmpty() || account(d).isEmpty())
             mark(status, position);
     };
-    // The older path names the rate as a whole number: "DPH 21%".
-    const auto rate = [](const Decimal& value) { return QString::number(value.rounded(0).toInt()) + "%"; };
+    const auto rate = [rateText](const Decimal& value) {
+        if (rateText == RateText::Whole)
+            return QString::number(value.rounded(0).toInt()) + "%";
+        return dph2str(value).trimmed() + "%";
+    };
     if (values.logical(lUctZaklad))
         line(CISDOKL::md, CISDOKL::d, values.amount(nKcs), "základ", 6);
     const Decimal basic = values.amount(nDan22), reduced = values.amount(nDan5);

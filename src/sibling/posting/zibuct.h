@@ -228,9 +228,12 @@ public:
                   QString lcRad = {}, QString lcRadC = {});
     void open_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
     void close_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
+    /// How a VAT line of the direct path names its rate: the engine's own path writes it as every posting text does
+    /// ("DPH 21.0%"), the utility object's entry points as a whole number ("DPH 21%").
+    enum class RateText { OneDecimal, Whole };
     /// The older direct path: one journal document straight from its 21 values, with its findings in the owning
     /// agenda form's `cZauctStat`.
-    bool autouct(const std::vector<Value>& parameters);
+    bool autouct(const std::vector<Value>& parameters, RateText rateText = RateText::OneDecimal);
     bool autouct0(const QString& source = {}, bool added = false);
     bool autouct1();
     PostingOverview oprehled;

@@ -1,6 +1,7 @@
 #include "sibling/reports/document_print.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/ui/kody/qr_payment.h"
 #include "platform/expr/added_functions.h"
 #include "platform/expr/evaluator.h"
 #include "platform/expr/parser.h"
@@ -10,6 +11,9 @@
 #include "platform/os/temp.h"
 #include "platform/report/report_context.h"
 #include "platform/table/cursor.h"
+#include "platform/table/database.h"
+#include "sibling/core/appkody.h"
+#include "sibling/core/settings.h"
 #include "sibling/reports/dictionary.h"
 
 #include <QStringList>
@@ -347,6 +351,34 @@ QString CarKod(const QString& text, int kind)
     }
 }
 
+QString VydejkaUdaj(const QString& vydejka, const QString& material, const QString& field)
+{
+    // Only what the issue slip's lines keep of the goods that left the store.
+    const QString name = field.trimmed().toLower();
+    if (!oApp.database || (name != "sn" && name != "sarze") || vydejka.trimmed().isEmpty())
+        return {};
+    QStringList values;
+    for (const Record& slip : oApp.database->rows("SKLPOH").matching("doklad", vydejka.trimmed())) {
+        for (const Record& line : oApp.database->rows("SKLPOHR").matching("id_hlava", slip.get<int>("id"))) {
+            const QString value = line.get<QString>(name).trimmed();
+            if (line.get<QString>("material").trimmed() == material.trimmed() && !value.isEmpty() &&
+                !values.contains(value))
+                values << value;
+        }
+    }
+    return values.join(", ");
+}
+
+QString QrPlatba(const QString& iban, const Decimal& amount, const QString& currency, const QString& symbol,
+                 const QDate& due)
+{
+    // The print settings have decided that the invoice carries the code; without an account it can pay nothing.
+    if (iban.trimmed().isEmpty())
+        return {};
+    return paymentDescriptor({.amount = amount, .currency = currency, .variableSymbol = symbol, .dueDate = due}, iban,
+                             "9999999.99"_d, {.always = true});
+}
+
 QString dejEanPara(const QString& code, const QString& type)
 {
     const QString trimmed = code.trimmed();
@@ -557,6 +589,20 @@ void registerDocumentFunctions()
                 [](Arguments given) -> Value { return CarKod(toDisplay(given[0]), as<int>(given[1])); });
     addFunction("dejEanPara", 1, 2, [](Arguments given) -> Value {
         return dejEanPara(toDisplay(given[0]), given.size() > 1 ? toDisplay(given[1]) : QString());
+    });
+    addFunction("QrPlatba", 5, 5, [](Arguments given) -> Value {
+        const Value& due = given[4];
+        return QrPlatba(toDisplay(given[0]), as<Decimal>(given[1]), toDisplay(given[2]), toDisplay(given[3]),
+                        std::holds_alternative<QDate>(due) ? std::get<QDate>(due) : QDate());
+    });
+    addFunction("VydejkaUdaj", 3, 3, [](Arguments given) -> Value {
+        return VydejkaUdaj(toDisplay(given[0]), toDisplay(given[1]), toDisplay(given[2]));
+    });
+    addFunction("KurzMeny", 2, 2, [](Arguments given) -> Value {
+        const Value& day = given[1];
+        if (!oApp.database || !std::holds_alternative<QDate>(day))
+            return Decimal();
+        return exchangeRate(*oApp.database, toDisplay(given[0]).trimmed(), std::get<QDate>(day), 1, fconfig.cZibMena());
     });
     addFunction("DDText", 2, 2, [](Arguments given) -> Value {
         DDText(toDisplay(given[0]), toDisplay(given[1]));

@@ -89,6 +89,12 @@ QString CarKod(const QString& text, int kind);
 
 /// The parameter text of the report's bar code object for `code`; the type "EAN13", "UPCA", "CODE39" or empty,
 /// which guesses from the length.
+/// The serial numbers ("sn") or batches ("sarze") of the goods of that code that the issue slip gave out, distinct
+/// and in their order; empty for any other field.
+QString VydejkaUdaj(const QString& vydejka, const QString& material, const QString& field);
+/// The invoice's QR payment code to the account of that IBAN; empty without one.
+QString QrPlatba(const QString& iban, const Decimal& amount, const QString& currency, const QString& symbol,
+                 const QDate& due);
 QString dejEanPara(const QString& code, const QString& type = {});
 
 /// What one invoice row amounts to, in crowns for export or else in the invoice's currency.

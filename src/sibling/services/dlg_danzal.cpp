@@ -84,6 +84,8 @@ void createMissing(const QString& name, const Value& value)
 
 void preparePrintPublics()
 {
+    // An invoice is printed under the firm's letterhead until the user says that the paper has it.
+    createMissing("lZibHlava", true);
     for (const Box& box : boxes())
         createMissing(box.value, false);
     createMissing("nZibTiskFakt", 2);

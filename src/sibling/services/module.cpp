@@ -205,12 +205,21 @@ private:
 void addDocumentServices(frmhlav& form, Panel& card, Cursor& header)
 {
     const QString table = header.definition().name;
-    // The posting engine is attached after the card is laid out.
-    card.button("Hromadné přeúčtování", [&form] { hromadne_preuctovani(form); })
+    // The posting engine is attached after the card is laid out. The two bulk runs share a line.
+    Panel& bulk = card.row();
+    const auto offered = [&form] { return form.posting() != nullptr; };
+    const auto allowed = [&form] { return !form.luloz() && form.npravo() >= int(Access::EditAll); };
+    bulk.button("Hromadné přeúčtování", [&form] { hromadne_preuctovani(form); })
         .named("cmdHromPreuct")
         .tip("Znovu zaúčtuje všechny doklady, které seznam ukazuje.")
-        .visibleIf([&form] { return form.posting() != nullptr; })
-        .enabledIf([&form] { return !form.luloz() && form.npravo() >= int(Access::EditAll); });
+        .visibleIf(offered)
+        .enabledIf(allowed);
+    bulk.button("Hromadné odúčtování", [&form] { hromadne_oductovani(form); })
+        .named("cmdHromOduct")
+        .tip("Smaže zaúčtování všech dokladů, které seznam ukazuje.")
+        .visibleIf(offered)
+        .enabledIf(allowed);
+    bulk.stretch();
     if (table == "POH1") {
         card.button("Export do EDI", [&header] { exportInvoiceEdi(header.database(), header.get<int>("id")); })
             .named("cmdEdi")

@@ -150,43 +150,55 @@ QString dej_tiskovousablonu(const QString& name)
     return {};
 }
 
-void hromadne_preuctovani(frmhlav& form)
+namespace {
+
+/// What a bulk run over the listed documents says, and what it does to each.
+struct BulkRun {
+    const char* title;
+    const char* question; ///< with %1 for the count
+    const char* progress;
+    const char* failed;
+    /// Inside the document's own transaction; throws when the document cannot be done.
+    std::function<void(Posting&)> each;
+    /// A document that the run passes by.
+    std::function<bool(const Cursor&)> skips = [](const Cursor&) { return false; };
+};
+
+void runOverListed(frmhlav& form, const BulkRun& run)
 {
     Posting* posting = form.posting();
     if (!posting || !oApp.database)
         return;
     // It writes every document that the list shows, whatever its day.
     if (form.npravo() < int(Access::EditAll)) {
-        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Hromadné přeúčtování");
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", run.title);
         return;
     }
     Cursor& main = form.mainTable();
     const RecNo remembered = main.recno();
     const qint64 count = main.count();
-    if (count == 0 || !msg::lanone(QString("Opravdu chcete přeúčtovat vybraných %1 dokladů?").arg(count), false,
-                                   "Prosím, odpovězte!")) {
+    if (count == 0 || !msg::lanone(QString(run.question).arg(count), false, "Prosím, odpovězte!")) {
         main.goTo(remembered);
         return;
     }
     QStringList failed;
     {
-        dlgprubeh window(dlgprubeh::Kind::MOVE, "Probíhá hromadné přeúčtování ...");
+        dlgprubeh window(dlgprubeh::Kind::MOVE, run.progress);
         std::vector<int> ids;
         for (const Record& row : main.rows())
             ids.push_back(row.get<int>("id"));
         StatusProgress progress(int(ids.size()));
         for (size_t i = 0; i < ids.size(); ++i) {
             progress.step(int(i) + 1);
-            if (!main.seek("id", KeyValues(ids[i])))
+            if (!main.seek("id", KeyValues(ids[i])) || run.skips(main))
                 continue;
-            const Status posted = oApp.database->transact([&] {
-                if (!posting->zauctuj())
-                    throw Failure(0, "Doklad se nepodařilo zaúčtovat.");
+            const Status done = oApp.database->transact([&] {
+                run.each(*posting);
                 if (const Status stored = form.tblupdate(); !stored)
                     throw Failure(stored.error());
             });
-            // A document that did not post is named at the end rather than passed over in silence.
-            if (!posted) {
+            // A document that was not done is named at the end rather than passed over in silence.
+            if (!done) {
                 form.tblrevert();
                 failed << (main.definition().hasField("doklad") ? main.get<QString>("doklad").trimmed()
                                                                 : QString::number(ids[i]));
@@ -195,7 +207,42 @@ void hromadne_preuctovani(frmhlav& form)
     }
     main.goTo(remembered);
     if (!failed.isEmpty())
-        msg::vystraha("Tyto doklady se nepodařilo přeúčtovat:\r" + failed.join(", "), "Hromadné přeúčtování");
+        msg::vystraha(QString(run.failed) + "\r" + failed.join(", "), run.title);
+}
+
+} // namespace
+
+void hromadne_preuctovani(frmhlav& form)
+{
+    runOverListed(form, {.title = "Hromadné přeúčtování",
+                         .question = "Opravdu chcete přeúčtovat vybraných %1 dokladů?",
+                         .progress = "Probíhá hromadné přeúčtování ...",
+                         .failed = "Tyto doklady se nepodařilo přeúčtovat:",
+                         .each = [](Posting& posting) {
+                             if (!posting.zauctuj())
+                                 throw Failure(0, "Doklad se nepodařilo zaúčtovat.");
+                         }});
+}
+
+void hromadne_oductovani(frmhlav& form)
+{
+    Cursor& main = form.mainTable();
+    runOverListed(form, {.title = "Hromadné odúčtování",
+                         .question = "Opravdu chcete smazat zaúčtování vybraných %1 dokladů?",
+                         .progress = "Probíhá hromadné odúčtování ...",
+                         .failed = "Zaúčtování těchto dokladů se nepodařilo smazat:",
+                         // The entry goes through the engine, which takes its lines off the totals as it deletes them.
+                         .each =
+                             [&main](Posting& posting) {
+                                 if (!posting.vymaz_doklad())
+                                     throw Failure(0, "Zaúčtování dokladu se nepodařilo smazat.");
+                                 main.set("id_denik", 0);
+                             },
+                         .skips =
+                             [](const Cursor& document) {
+                                 return !document.definition().hasField("id_denik") ||
+                                        document.get<int>("id_denik") == 0;
+                             }});
 }
 
 } // namespace zepir::sibling

@@ -58,5 +58,8 @@ QString dej_tiskovousablonu(const QString& name);
 /// Posts again every document that the agenda lists under its filter, each in a transaction of its own, after the
 /// user confirms; then names the documents that could not be posted. Nothing on a form without posting.
 void hromadne_preuctovani(frmhlav& form);
+/// Takes the posting off every document that the agenda lists under its filter, each in a transaction of its own,
+/// after the user confirms: its journal entry goes, and with it what the entry brought to the totals.
+void hromadne_oductovani(frmhlav& form);
 
 } // namespace zepir::sibling

@@ -270,7 +270,7 @@ TEST_F(FormTest, ConditionsAndComputedValuesFollowEveryChange)
 TEST_F(FormTest, DatesMustExistAndLieInRange)
 {
     ui.enter("Registrace", "30.2.2024");
-    EXPECT_EQ(ui.notice(), "Neplatné datum.");
+    EXPECT_EQ(ui.notice(), "Neplatné datum: únor 2024 má jen 29 dní.");
     ui.enter("Registrace", "1.1.2060");
     EXPECT_EQ(ui.notice(), "Zadané datum je neplatné, povolené rozmezí je 01.01.1950 - 31.12.2050");
     EXPECT_EQ(card.registered, QDate(2024, 1, 15));

@@ -58,9 +58,9 @@ TEST_F(HostTools, F7WritesTheBaseAndItsTaxAndATotalIntoText)
     ui.show(form);
     ui.key(Qt::Key_F7);
     EXPECT_EQ(ui.title(), "Daňová kalkulačka");
-    EXPECT_EQ(ui.text("lblDph22"), "DPH 21%");
-    EXPECT_EQ(ui.text("lblDph5"), "DPH 12%");
-    EXPECT_EQ(ui.text("lblZpetDph3"), "DPH 10%");
+    EXPECT_EQ(ui.text("lblDph22"), "DPH 21.0%");
+    EXPECT_EQ(ui.text("lblDph5"), "DPH 12.0%");
+    EXPECT_EQ(ui.text("lblZpetDph3"), "DPH 10.0%");
     ui.enter("txtDph22zaklad", "1000");
     EXPECT_EQ(ui.text("txtDph22dan"), "210,00");
     EXPECT_EQ(ui.text("txtDph22celkem"), "1210,00");

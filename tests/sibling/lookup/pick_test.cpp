@@ -107,6 +107,27 @@ TEST_F(PartnerPick, StornoEmptiesTheHandBacksNamedAfterTheTablesFields)
     EXPECT_EQ(transfer.get<QString>("cDejNazev"), "Dvo");
 }
 
+TEST_F(PartnerPick, ProductCodeTakesTheWholeCurrentRowIntoTheHandBacksOfItsFields)
+{
+    prenosy transfer = partnerPick("Dvo");
+    transfer.row["nZapisIco"] = 5;                 // the field is text: the wrong letter
+    transfer.row["cZapisCena"] = QString("stays"); // no such field
+    const QPointer<pedal> lookup = pick("CisIco", transfer);
+    ASSERT_TRUE(lookup);
+    lookup->dej_property();
+    EXPECT_TRUE(transfer.lRet);
+    EXPECT_EQ(transfer.get<QString>("cZapisIco"), "34567890");
+    EXPECT_EQ(transfer.get<QString>("cZapisNazev"), "Dvořák Petr");
+    EXPECT_EQ(transfer.get<QString>("cZapisDic"), "CZ34567890");
+    EXPECT_TRUE(transfer.get<bool>("lZapisPlatceDph"));
+    EXPECT_EQ(transfer.get<int>("nZapisSplatnost"), 14);
+    EXPECT_EQ(transfer.get<int>("nZapisIco"), 5);
+    EXPECT_EQ(transfer.get<QString>("cZapisCena"), "stays");
+    EXPECT_FALSE(transfer.row.contains("cZapisUlice")) << "the hand-back adds no property";
+    ui.key(Qt::Key_Escape);
+    ui.waitUntil([&] { return !lookup; });
+}
+
 TEST_F(PartnerPick, EscReleasesTheLookupAndChangesNothing)
 {
     prenosy transfer = partnerPick("*nov");

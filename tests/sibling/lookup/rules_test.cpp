@@ -1,3 +1,4 @@
+#include "framework/config/saved_session.h"
 #include "framework/context/pub.h"
 #include "lookup_fixture.h"
 #include "sibling/forms/form_definition.h"
@@ -198,6 +199,44 @@ TEST_F(ListRules, AdvanceInvoicesStandOnTheVariableSymbolUnlessAFinalInvoiceIsWr
     pedal& again = open("ZAV3_Z", final);
     EXPECT_EQ(again.table().order()->name.toLower(), "icodod");
     close(&again);
+}
+
+TEST_F(ListRules, ACallersConditionReadsTheOrderStatesOfTheLookup)
+{
+    add("Zak1", {{"zakazka", "Z1"}, {"nazev", "Storno"}});
+    add("Zak1", {{"zakazka", "Z2"}, {"nazev", "Realizov."}});
+    add("Zak1", {{"zakazka", "Z3"}, {"nazev", "Jiná"}});
+    const struct {
+        const char* state;
+        const char* shown;
+    } states[] = {{"mstorno", "Z1"}, {"mrealizovana", "Z2"}};
+    for (const auto& one : states) {
+        prenosy transfer = with({{"cDejZak", ""}});
+        transfer.conditions["cDejFilter"] = Expr::field("nazev") == Expr::field("thisform", one.state);
+        EXPECT_EQ(shown("ZAK1", transfer, "zakazka"), QStringList({one.shown})) << one.state;
+    }
+}
+
+TEST_F(ListRules, TheStoreCardsPickKeepsTheSizeThatProductCodeStoredAndNoOtherListDoes)
+{
+    prenosy transfer = with({{"cDejNazev", ""}});
+    pedal& cards = open("SKLKARTA", transfer);
+    cards.setGeometry(40, 30, 900, 500);
+    cards.set_size_sk();
+    const std::optional<FormState> stored = dejform(*oApp.oZumpa, oApp.cUzivatel, "ped_SKLKARTA");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (FormState{.il_form = 40, .it_form = 30, .iw_form = 900, .ih_form = 500, .iws_form = 1}));
+    cards.setGeometry(0, 0, 400, 200);
+    cards.get_size_sk();
+    EXPECT_EQ(cards.geometry(), QRect(40, 30, 900, 500));
+    EXPECT_EQ(cards.minimumSize(), QSize(750, 333));
+    close(&cards);
+
+    prenosy partner = with({{"cDejNazev", ""}});
+    pedal& partners = open("CISICO", partner);
+    partners.set_size_sk();
+    EXPECT_FALSE(dejform(*oApp.oZumpa, oApp.cUzivatel, "ped_CISICO"));
+    close(&partners);
 }
 
 TEST_F(ListRules, APersonMustBePickedWhenNoPersonalNumberCame)

@@ -143,8 +143,8 @@ TEST_F(JournalArchive, TheOlderPathPostsStraightFromItsValues)
     for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, 9601))
         lines << line[UCT2R::text].trimmed() + " " + line[UCT2R::md].trimmed() + "/" + line[UCT2R::d].trimmed() + " " +
                      line[UCT2R::kcs].toString(2);
-    EXPECT_EQ(lines, QStringList(
-                         {"základ 311000/604000 0.00", "DPH 21% 311000/343021 210.00", "DPH 12% 311000/343015 15.00"}));
+    EXPECT_EQ(lines, QStringList({"základ 311000/604000 0.00", "DPH 21.0% 311000/343021 210.00",
+                                  "DPH 12.0% 311000/343015 15.00"}));
     // The old lines stay deleted, and no longer point to the document.
     EXPECT_EQ(oApp.database->rows<UCT2R>().withDeleted().matching(UCT2R::id_hlava, 9601).count(), 3);
 

@@ -71,7 +71,11 @@ TEST_F(AutoPosting, ANewDocumentGetsItsEntryAndAChangedOneOnlyComparesUnlessAgre
     const RecordOf<UCT2> header = *oApp.database->rows<UCT2>().matching(UCT2::id, id).first();
     EXPECT_EQ(header[UCT2::kcs], Decimal(1210));
     EXPECT_EQ(header[UCT2::doklad].trimmed(), "I9");
-    EXPECT_EQ(oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, id).count(), 2);
+    // The utility object's path names the rate as a whole number, unlike the engine's own.
+    QStringList texts;
+    for (const RecordOf<UCT2R>& line : oApp.database->rows<UCT2R>().matching(UCT2R::id_hlava, id))
+        texts << line[UCT2R::text].trimmed();
+    EXPECT_EQ(texts, QStringList({"základ", "DPH 21%"}));
 
     // Declined, a correction writes nothing and tells that the amount differs.
     form.lZauctuj = false;

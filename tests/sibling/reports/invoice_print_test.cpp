@@ -122,6 +122,40 @@ TEST_F(HostFirm, AForeignInvoicePrintsTheHomeAmountsThatItsOptionsAskFor)
     EXPECT_THAT(reportText({.report = "Faktura", .condition = POH1::id == 502}), Not(HasText("Kurz")));
 }
 
+TEST_F(HostFirm, TheInvoicesPricesPrintWithThePlacesTheyAreKeptTo)
+{
+    // Each line's total is its quantity times the price printed beside it; a round price keeps two places.
+    const struct {
+        Decimal pocet, cena, kcs;
+        const char* line;
+    } cases[] = {
+        {7, Decimal::parse(u"0.1429").value(), 1, "7,000 ks 0,1429 21.0 1,00"},
+        {3, Decimal::parse(u"33.335").value(), Decimal::parse(u"100.01").value(), "3,000 ks 33,335 21.0 100,01"},
+        {2, 500, 1000, "2,000 ks 500,00 21.0 1 000,00"},
+    };
+    int id = 9900;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.line);
+        ++id;
+        firm.append(RecordOf<POH1>()
+                        .set(POH1::id, id)
+                        .set(POH1::doklad, QString::number(250000 + id))
+                        .set(POH1::mena, "CZK")
+                        .set(POH1::zaklad22, one.kcs)
+                        .set(POH1::kcs, one.kcs));
+        firm.append(RecordOf<POH1R>()
+                        .set(POH1R::id, id)
+                        .set(POH1R::id_hlava, id)
+                        .set(POH1R::nazev, "Rukavice")
+                        .set(POH1R::dan, "21.0")
+                        .set(POH1R::pocet, one.pocet)
+                        .set(POH1R::mer_jed, "ks")
+                        .set(POH1R::cena, one.cena)
+                        .set(POH1R::kcs, one.kcs));
+        EXPECT_THAT(reportText({.report = "Faktura", .condition = POH1::id == id}), HasText(one.line));
+    }
+}
+
 TEST_F(Invoices, ADomesticInvoiceWithOneRateKeepsItsBaseVatAndAmountToPay)
 {
     headers.append(invoice()

@@ -9,9 +9,15 @@
 #include "sibling/services/dlg_danzal.h"
 #include "sibling/services/text_panels.h"
 #include "sibling/services/utility.h"
+#include "support/print/report_text.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/banucty.h"
+#include "tables/cisico.h"
 #include "tables/cistexty.h"
+#include "tables/poh1.h"
+#include "tables/poh1r.h"
+#include "tables/sklpoh.h"
+#include "tables/sklpohr.h"
 #include "tables/zak1.h"
 
 #include <QRadioButton>
@@ -154,6 +160,106 @@ TEST_F(ServiceDialogs, TheInvoicePrintSettingsFollowTheInvoiceType)
     ui.press("cmdZrus");
     ui.press("cmdZrus");
     EXPECT_EQ(publicFlag("lZibHlava"), before);
+}
+
+TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
+{
+    oApp.database->append(RecordOf<CISICO>()
+                              .set(CISICO::id, nove_id("CISICO"))
+                              .set(CISICO::ico, "11112222")
+                              .set(CISICO::nazev, "Odběratel Tisk s.r.o.")
+                              .set(CISICO::stat, "SK")
+                              .set(CISICO::telefon, "777123456")
+                              .set(CISICO::email, "tisk@example.cz"));
+    const int id = nove_id("POH1");
+    oApp.database->append(RecordOf<POH1>()
+                              .set(POH1::id, id)
+                              .set(POH1::doklad, "250777")
+                              .set(POH1::druh, "FV")
+                              .set(POH1::ico, "11112222")
+                              .set(POH1::nazev, "Odběratel Tisk s.r.o.")
+                              .set(POH1::variabil, "250777")
+                              .set(POH1::uct, "221000")
+                              .set(POH1::mena, "CZK")
+                              .set(POH1::vystavena, QDate(2025, 5, 12))
+                              .set(POH1::uctduskut, QDate(2025, 3, 4))
+                              .set(POH1::splatnost, QDate(2025, 5, 26))
+                              .set(POH1::vystavil, "Novotná")
+                              .set(POH1::zaklad0, 360)
+                              .set(POH1::kcs, 360));
+    const auto line = [&](const char* name, Decimal cena, Decimal sleva, Decimal kcs) {
+        return RecordOf<POH1R>()
+            .set(POH1R::id, nove_id("POH1R"))
+            .set(POH1R::id_hlava, id)
+            .set(POH1R::nazev, name)
+            .set(POH1R::dan, "0.0")
+            .set(POH1R::pocet, 2)
+            .set(POH1R::mer_jed, "ks")
+            .set(POH1R::cena, cena)
+            .set(POH1R::sleva, sleva)
+            .set(POH1R::kcs, kcs);
+    };
+    oApp.database->append(line("Sada nástrojů", 200, 10, 360)
+                              .set(POH1R::material, "NAS1")
+                              .set(POH1R::objednavka, "OBJ-77")
+                              .set(POH1R::vydejka, "VY250001"));
+    oApp.database->append(line("Dárek zdarma", 0, 0, 0));
+    // The issue slip of the first line, which gave out two pieces of one batch.
+    const int slip = nove_id("SKLPOH");
+    oApp.database->append(
+        RecordOf<SKLPOH>().set(SKLPOH::id, slip).set(SKLPOH::doklad, "VY250001").set(SKLPOH::typ, "V"));
+    for (const char* serial : {"SN-1001", "SN-1002"})
+        oApp.database->append(RecordOf<SKLPOHR>()
+                                  .set(SKLPOHR::id, nove_id("SKLPOHR"))
+                                  .set(SKLPOHR::id_hlava, slip)
+                                  .set(SKLPOHR::material, "NAS1")
+                                  .set(SKLPOHR::sn, serial)
+                                  .set(SKLPOHR::sarze, "B-77"));
+
+    // What each setting puts on the paper, and what it shows without the setting.
+    const struct {
+        const char* box;
+        QStringList ticked, unticked;
+    } settings[] = {
+        {"chkTiskKont", {"777123456 tisk@example.cz"}, {}},
+        {"chkStatOdb", {"SK"}, {}},
+        {"chkTiskKdo", {"Vystavil: Novotná"}, {}},
+        {"chkTiskSlevy", {"2,000 ks 200,00", "Sleva 10,00 %"}, {"2,000 ks 180,00"}},
+        {"chkTiskFakOdber", {"Objednávka odběratele: OBJ-77"}, {}},
+        {"chkTiskFakDL", {"Dodací list: VY250001"}, {}},
+        {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
+        {"chkTiskQR", {"QR Platba"}, {}},
+        {"chkTiskRazitko", {"Razítko a podpis"}, {}},
+        {"chkTiskSN", {"Sériové číslo: SN-1001, SN-1002"}, {}},
+        {"chkTiskZcisICO", {"Šarže: B-77"}, {}},
+        {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
+    };
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250777");
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        ui.press("cmdTiskNastaveni");
+        for (const auto& setting : settings)
+            ui.check(setting.box, ticked);
+        ui.check("chkHlava", ticked);
+        ui.enter("txtZemePuvodu", "Slovensko");
+        ui.enter("txtPocPriloh", ticked ? "2" : "0");
+        ui.press("cmdOk");
+        // The dialog shows the caller's choice of the lines with an amount only, and cannot change it.
+        oApp.oPub.AddProperty("lZibTiskNenu", ticked);
+        const QString paper = reportText({.report = "Faktura", .condition = POH1::id == id});
+        for (const auto& setting : settings) {
+            for (const QString& text : setting.ticked)
+                EXPECT_EQ(paper.contains(text), ticked) << setting.box << ": " << text.toStdString();
+            for (const QString& text : setting.unticked)
+                EXPECT_EQ(paper.contains(text), !ticked) << setting.box << ": " << text.toStdString();
+        }
+        EXPECT_EQ(paper.contains("Počet příloh: 2"), ticked);
+        EXPECT_EQ(paper.contains("Dárek zdarma"), !ticked);
+        // The letterhead names the firm above the supplier's box.
+        EXPECT_EQ(paper.count(fconfig.cZibFirma()), ticked ? 2 : 1) << paper.toStdString();
+    }
+    ui.closeWindow();
 }
 
 TEST_F(ServiceDialogs, TheInvoicePrintSettingsListTheBankAccountsByTheirLedgerAccount)

@@ -24,6 +24,18 @@ QString shown(const Value& value, int decimals)
     return toDisplay(value);
 }
 
+/// The places that the piece shows the value with: the fewest of its range that lose nothing of it.
+int placesOf(const Value& value, const TextPiece& piece)
+{
+    if (piece.maxDecimals <= piece.decimals || !isNumeric(typeOf(value)))
+        return piece.decimals;
+    const Decimal number = as<Decimal>(value);
+    int places = piece.decimals;
+    while (places < piece.maxDecimals && number.rounded(places) != number)
+        ++places;
+    return places;
+}
+
 /// Line ends of every kind become line feeds, other control characters blanks.
 QString printable(QString text)
 {
@@ -121,10 +133,11 @@ void Composer::readText(Filled& filled) const
         filled.hasValue |= !empty;
         if (empty && object.hidesZero)
             continue;
-        text += shown(value, piece.decimals);
+        const int places = placesOf(value, piece);
+        text += shown(value, places);
         if (object.content.size() == 1 && typeOf(value) != ValueType::Text) {
             filled.text.value = std::move(value);
-            filled.text.decimals = piece.decimals;
+            filled.text.decimals = places;
         }
     }
     text = printable(std::move(text));

@@ -96,11 +96,15 @@ Token readToken(const Line& line, qsizetype& at)
 
 TextPiece fieldPiece(const QString& source)
 {
-    static const QRegularExpression withDecimals(R"(^(.*)\|\s*(\d)\s*$)");
+    static const QRegularExpression withDecimals(R"(^(.*)\|\s*(\d)(?:\s*-\s*(\d))?\s*$)");
     const auto match = withDecimals.match(source);
     if (!match.hasMatch())
         return {.field = parseExpr(source).orThrow()};
-    return {.field = parseExpr(match.captured(1)).orThrow(), .decimals = match.captured(2).toInt()};
+    const int fewest = match.captured(2).toInt();
+    const int most = match.captured(3).isEmpty() ? -1 : match.captured(3).toInt();
+    if (most >= 0 && most < fewest)
+        fail("Rozsah desetinných míst " + QString::number(fewest) + "-" + QString::number(most) + " je obrácený.");
+    return {.field = parseExpr(match.captured(1)).orThrow(), .decimals = fewest, .maxDecimals = most};
 }
 
 } // namespace
