@@ -15,6 +15,7 @@
 #include "platform/table/database.h"
 #include "practice/core/certificates.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/sales_allowance.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 #include "tables/karta.h"
@@ -43,6 +44,8 @@ void appkody::po_prihlaseni()
         if (!(*setting)())
             setting->save(true).orThrow();
     }
+    // Before the status bar and the start's checks of the record of sales ask for it.
+    carryOverSalesAllowance();
 }
 
 void appkody::dbc_udalost(Event event)

@@ -20,11 +20,22 @@ void helpId(int id)
     oApp.oMojeAplikace->nHelpId = id;
 }
 
+/// The task prints list every user's tasks, so they ask the tasks' own right, whichever menu offers them.
+bool mayPrintTasks(const QString& title)
+{
+    if (muzu_tam(uprava.iZibUkoly, Access::Print))
+        return true;
+    msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", title);
+    return false;
+}
+
 /// A task print over a period of one of its dates.
 void printPeriod(const QString& report, const QString& title, const QString& dialogTitle, const QString& prompt,
                  const QString& date, bool openOnly)
 {
     helpId(515100);
+    if (!mayPrintTasks(title))
+        return;
     dlgoddo period;
     period.lcTitulek = dialogTitle;
     period.lcText = prompt;
@@ -140,6 +151,8 @@ void ukol14()
 void ukol15()
 {
     helpId(515100);
+    if (!mayPrintTasks("Nesplněné úkoly podle pracovníků"))
+        return;
     printReport({.report = "Ukol15",
                  .title = "Nesplněné úkoly podle pracovníků",
                  .condition = Expr::field("splneno") == QDate()});

@@ -167,6 +167,20 @@ TEST_F(Office, TheTasksAskTheirOwnRightAndAViewerMarksNoTaskDone)
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
     EXPECT_FALSE(db.rows<UKOLY>().first().value()[UKOLY::splneno].isValid());
     EXPECT_TRUE(ui.isEnabled("cmdSplneno"));
+    ui.closeWindow();
+
+    // Every other door to the tasks asks the same right: the reminder's button, and the prints of all users' tasks.
+    ui.start([] { menuActions().run("ukoldul"); });
+    ui.press("cmdSplneno");
+    ui.answer("Úkol se nepodařilo uložit.\nPro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_FALSE(db.rows<UKOLY>().first().value()[UKOLY::splneno].isValid());
+    ui.press("OK");
+    for (const char* print : {"ukol13", "ukol14", "ukol15"}) {
+        ui.start([print] { menuActions().run(print); });
+        ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+        EXPECT_TRUE(ui.hasReturned()) << print;
+    }
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 TEST_F(Office, ATaskMarkTurnsTheOneTaskListToItsTaskAmongTheUsersTasksOfTheRecord)

@@ -12,6 +12,7 @@
 #include "framework/ui/grid/zibgrd.h"
 #include "practice/accounts/document_numbers.h"
 #include "practice/core/app.h"
+#include "practice/core/sales_allowance.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
 #include "practice/payments/eet_certificates.h"
@@ -231,6 +232,36 @@ TEST_F(SalesRecord, NothingIsSentWithoutTheRecordTheInternetOrAHost)
     EXPECT_THAT(client->lc_ret_chyba, HasText("Tato služba není v této instalaci nastavena."));
     EXPECT_TRUE(service.requests().empty());
     EXPECT_EQ(pendingSales(db), 1);
+}
+
+TEST_F(SalesRecord, APracticeThatRecordedSalesBeforeItsOwnSwitchGoesOnRecordingThem)
+{
+    // A practice whose user recorded his sales before the practice had a switch of its own: it has stored none.
+    uconfig.lZibEetEvid.save(true).orThrow();
+    station.openAnew();
+    ASSERT_FALSE(oApp.oFConfig.dejhodnotu(fconfig.lZibEetEvid));
+    EXPECT_FALSE(recordsSales());
+    carryOverSalesAllowance();
+    station.openAnew();
+    EXPECT_TRUE(fconfig.lZibEetEvid());
+    EXPECT_TRUE(recordsSales());
+
+    // Once the practice has set its switch off, the user's old one no longer turns it on.
+    fconfig.lZibEetEvid.save(false).orThrow();
+    station.openAnew();
+    carryOverSalesAllowance();
+    station.openAnew();
+    EXPECT_FALSE(fconfig.lZibEetEvid());
+    EXPECT_FALSE(recordsSales());
+}
+
+TEST_F(SalesRecord, APracticeWhoseUserRecordsNoSalesIsNotAllowedTheRecordByTheLogin)
+{
+    uconfig.lZibEetEvid.save(false).orThrow();
+    station.openAnew();
+    carryOverSalesAllowance();
+    EXPECT_FALSE(oApp.oFConfig.dejhodnotu(fconfig.lZibEetEvid));
+    EXPECT_FALSE(fconfig.lZibEetEvid());
 }
 
 TEST_F(SalesRecord, ThePaymentOfASheetRecordsItsSale)
