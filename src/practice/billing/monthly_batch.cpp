@@ -5,6 +5,7 @@
 #include "practice/billing/claims.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/format/documents.h"
 #include "practice/billing/format/invoice_file.h"
 #include "practice/billing/run.h"
@@ -235,6 +236,10 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
 {
     const BatchPeriod& period = batch.options.period;
     batch.billed = {};
+    const auto note = [&](QMap<QString, QString>& billed, const QString& insurer, const QString& invoice) {
+        if (!billed.contains(insurer))
+            billed.insert(insurer, invoice);
+    };
     for (const auto& row : database.matching(DAVKY::rok, period.cDavRok()).inStoredOrder()) {
         if (row[DAVKY::mes] != period.cDavMes() || row[DAVKY::icz].trimmed() != batch.settings.icz.trimmed())
             continue;
@@ -242,8 +247,40 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
         for (const auto& [field, billed] : {std::pair{DAVKY::kapcena, &batch.billed.capitation},
                                             {DAVKY::pauscena, &batch.billed.flatRate},
                                             {DAVKY::maxuhrada, &batch.billed.maximum}}) {
-            if (row[field] != 0 && !billed->contains(insurer))
-                billed->insert(insurer, row[DAVKY::fakcislo].trimmed());
+            if (row[field] != 0)
+                note(*billed, insurer, row[DAVKY::fakcislo].trimmed());
+        }
+    }
+    // The invoices that went to the insurers say so too, whatever became of their rows.
+    const auto filed = filedBatches(database, true).orThrow();
+    for (const FiledBatch& file : filed) {
+        QString insurer = file.insurer;
+        QString invoice;
+        bool ours = false;
+        for (const ReadRecord& record : file.records) {
+            const QChar kind = record.line.isEmpty() ? QChar() : record.line.front();
+            if (kind == 'F') {
+                ours = record["IČZ"].trimmed() == batch.settings.icz.trimmed();
+                insurer = record["Pojišťovna"].trimmed().isEmpty() ? insurer : record["Pojišťovna"].trimmed();
+            } else if (kind == 'V' || kind == 'Z') {
+                ours = ours && record["Měsíc"].trimmed() == period.cDavMes() && record["Rok"].trimmed() == period.cDavRok();
+                invoice = record["Číslo faktury"].trimmed();
+            }
+            if (!ours || (kind != 'D' && kind != 'Z'))
+                continue;
+            switch (PaymentKind(record["Druh úhrady"].toInt())) {
+            case PaymentKind::Capitation:
+                note(batch.billed.capitation, insurer, invoice);
+                break;
+            case PaymentKind::FlatRate:
+                note(batch.billed.flatRate, insurer, invoice);
+                break;
+            case PaymentKind::Maximum:
+                note(batch.billed.maximum, insurer, invoice);
+                break;
+            case PaymentKind::Performance:
+                break;
+            }
         }
     }
 }
