@@ -39,8 +39,7 @@ Result<OriginalClaims> originalClaims(const Database& database)
     }
     const auto filed = filedBatches(database, false);
     if (!filed)
-        return Error{filed.error().number,
-                     "Nelze zjistit, co už vyúčtovaly původní dávky.\n\n" + filed.error().text};
+        return Error{filed.error().number, "Nelze zjistit, co už vyúčtovaly původní dávky.\n\n" + filed.error().text};
     QMap<QString, BilledClaim>& claims = original.byAccount;
     for (const FiledBatch& file : *filed) {
         BilledClaim claim{file.insurer, QString(), 0, file.handedOver, file.path, file.listed};

@@ -48,8 +48,8 @@ Result<QList<ReadRecord>> recordsOf(const QString& path, bool invoice)
         return Error{0, "Soubor " + QDir::toNativeSeparators(path) + " není soubor dávky: je příliš velký."};
     const Result<QByteArray> bytes = readFile(path);
     if (!bytes)
-        return Error{bytes.error().number, "Soubor " + QDir::toNativeSeparators(path) + " nelze přečíst.\n\n" +
-                                               bytes.error().text};
+        return Error{bytes.error().number,
+                     "Soubor " + QDir::toNativeSeparators(path) + " nelze přečíst.\n\n" + bytes.error().text};
     known = {file.size(), file.lastModified(), invoice ? readFdavka(*bytes) : readKdavka(*bytes)};
     return known.records;
 }
@@ -90,8 +90,7 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
     QStringList paths = listed.keys();
     if (const QString folder = batchFolderPath(); !folder.isEmpty()) {
         const QString root = resolvePath(folder);
-        for (QDirIterator found(root, {invoices ? "FDAVKA.*" : "KDAVKA.*"}, QDir::Files,
-                                QDirIterator::Subdirectories);
+        for (QDirIterator found(root, {invoices ? "FDAVKA.*" : "KDAVKA.*"}, QDir::Files, QDirIterator::Subdirectories);
              found.hasNext();) {
             const QString path = found.next();
             if (invoices ? isInvoiceFile(fileNameOf(path)) : isClaimFile(fileNameOf(path)))

@@ -263,7 +263,8 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
                 ours = record["IČZ"].trimmed() == batch.settings.icz.trimmed();
                 insurer = record["Pojišťovna"].trimmed().isEmpty() ? insurer : record["Pojišťovna"].trimmed();
             } else if (kind == 'V' || kind == 'Z') {
-                ours = ours && record["Měsíc"].trimmed() == period.cDavMes() && record["Rok"].trimmed() == period.cDavRok();
+                ours = ours && record["Měsíc"].trimmed() == period.cDavMes() &&
+                       record["Rok"].trimmed() == period.cDavRok();
                 invoice = record["Číslo faktury"].trimmed();
             }
             if (!ours || (kind != 'D' && kind != 'Z'))

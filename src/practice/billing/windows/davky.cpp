@@ -4,11 +4,11 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/sezeni.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/filed_batches.h"
-#include "platform/os/files.h"
-#include "platform/core/text.h"
 #include "practice/core/practice_type.h"
 
 #include <QDir>
