@@ -35,6 +35,37 @@ RecordOf<POJISTOV> insurerRow(const Database& database, const QString& code)
     throw Failure(0, unknownInsurers(database, {code}).value(0));
 }
 
+/// The doctor's own agreement with the insurer, or else the run's code at the insurer's rate per kilometre.
+TransportRate transportRateOf(const MonthlyBatch& batch, const RecordOf<POJISTOV>& insurer)
+{
+    const TransportRate agreed = batch.settings.transportRates.value(insurer[POJISTOV::kod].trimmed());
+    return agreed.code.isEmpty() ? TransportRate{batch.options.contents.cDopKod, insurer[POJISTOV::sazbakm]} : agreed;
+}
+
+/// Trips at a rate of nothing would be invoiced for nothing, with an invoice number spent on them.
+QStringList unratedTrips(const MonthlyBatch& batch, const Database& database)
+{
+    if (!batch.options.contents.lDopAno)
+        return {};
+    QMap<QString, Decimal> kilometres;
+    for (const auto& trip : batch.trips)
+        kilometres[trip[DOLEVA::vpoj].trimmed()] += trip[DOLEVA::vkm];
+    QStringList warnings;
+    for (const auto& [code, km] : kilometres.asKeyValueRange()) {
+        const auto insurer = database.find(POJISTOV::kod, code);
+        if (!insurer)
+            continue; // named among the unknown insurers
+        const TransportRate rate = transportRateOf(batch, *insurer);
+        if (rate.amount != 0 || isFlatPerMonth(rate))
+            continue;
+        warnings << QString("Sazba Kč/Km pojišťovny %1 je nulová, a %2 km jejích cest by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu Kč/Km v Číselníku pojišťoven nebo v osobní konfiguraci lékaře a "
+                            "spusťte vytvoření dávky znovu.")
+                        .arg(code, km.toCzech(0));
+    }
+    return warnings;
+}
+
 /// What the run bills one insurer for capitation, at the doctor's rate and the given bonus.
 Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decimal bonus, Feedback& feedback)
 {
@@ -138,8 +169,7 @@ BatchFile InsurerWriter::fileOfAccounts(bool eu) const
 
 TransportRate InsurerWriter::transportRate() const
 {
-    const TransportRate agreed = settings_.transportRates.value(code_);
-    return agreed.code.isEmpty() ? TransportRate{contents_.cDopKod, insurer_[POJISTOV::sazbakm]} : agreed;
+    return transportRateOf(batch_, insurer_);
 }
 
 Capitation InsurerWriter::capitation() const
@@ -454,6 +484,7 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     if (const QString warning = unpriced.warning(); !warning.isEmpty())
         warnings << warning;
     warnings << unratedPoints(points, tariff);
+    warnings << unratedTrips(batch, database);
     return warnings;
 }
 

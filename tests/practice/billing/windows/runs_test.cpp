@@ -7,6 +7,7 @@
 #include "practice/billing/windows/recapitulations.h"
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
+#include "tables/doleva.h"
 #include "tables/doprava.h"
 #include "tables/faktury.h"
 #include "tables/karta.h"
@@ -114,6 +115,29 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     ui.key(Qt::Key_Return);
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+}
+
+TEST_F(Runs, TripsAtARateOfNothingStopTheRunBeforeAnythingIsWrittenAndNameTheInsurer)
+{
+    station.add(RecordOf<DOPRAVA>().set(DOPRAVA::kod, "10").set(DOPRAVA::dokl, "36").set(DOPRAVA::naz, "Auto"));
+    station.add(RecordOf<DOLEVA>()
+                    .set(DOLEVA::vdat, kDay)
+                    .set(DOLEVA::vrod, "80-01-01/1238")
+                    .set(DOLEVA::vpoj, "211")
+                    .set(DOLEVA::vkm, 12));
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    for (const char* box : {"chkAUAno", "chkKapAno"})
+        ui.check(box, false);
+    ui.check("chkDopAno");
+    ui.press("OK");
+    ui.answer("Vytvoření faktur");
+    EXPECT_THAT(ui.windowText(), HasText("Sazba Kč/Km pojišťovny 211 je nulová, a 12 km jejích cest by tak bylo "
+                                         "vyúčtováno za 0,00 Kč."));
+    ui.key(Qt::Key_Return);
+    ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
