@@ -17,6 +17,7 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 #include "tables/vykaza.h"
+#include "tables/vykony.h"
 
 namespace zepir {
 
@@ -147,6 +148,7 @@ protected:
         }
         station.add(RecordOf<JDG4>().set(JDG4::kod, "Z000"));
         station.add(RecordOf<ODBORN>().set(ODBORN::kod, "001"));
+        station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
     }
 
     static RecordOf<UCTY> account(int number, const QString& insurer = "111")

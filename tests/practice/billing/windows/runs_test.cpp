@@ -545,6 +545,7 @@ TEST_F(Runs, TheCheckFindsACodeForAnotherKindOfTooth)
 {
     // A line stored before the accounts knew the rule, or brought in by an import.
     fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922"));
     addBillable(account(2));
     station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "36"));
     station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "75"));
@@ -553,6 +554,24 @@ TEST_F(Runs, TheCheckFindsACodeForAnotherKindOfTooth)
     EXPECT_THAT(print(), testing::AllOf(HasText("Výkon 00922 je určen pro dočasný zub! (lokalizace: 36)"),
                                         testing::Not(HasText("lokalizace: 75"))));
     ui.answer("Soubor obsahuje celkem 1 chybu!");
+    ui.answer("Rekapitulace ambulantních účtů");
+}
+
+TEST_F(Runs, TheCheckNamesTheAccountOfACodeThatTheTariffNoLongerHolds)
+{
+    addBillable(account(2));
+    addBillable(account(4));
+    // Dropped by an update of the tariff, while an open line still bills it.
+    station.db().rows<VYKONY>().remove();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "01021"));
+    station.add(procedure(4).set(UCTYVYK::vkod, "01021"));
+    run("kontrol1");
+    ui.press("OK");
+    const QString protocol = print();
+    EXPECT_THAT(protocol,
+                testing::AllOf(HasText("0000002"), HasText("0000004"), HasText("Výkon 09543 není v sazebníku výkonů!"),
+                               testing::Not(HasText("Výkon 01021"))));
+    ui.answer("Soubor obsahuje celkem 2 chyby!");
     ui.answer("Rekapitulace ambulantních účtů");
 }
 
