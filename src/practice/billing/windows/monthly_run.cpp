@@ -15,6 +15,8 @@
 #include "practice/billing/windows/step_window.h"
 #include "practice/core/settings.h"
 
+#include <QDir>
+
 namespace zepir {
 namespace {
 
@@ -380,6 +382,13 @@ bool MonthlyRun::store()
                   Davka_9, [&](Feedback& feedback) { return storeWith([&] { selection_->closeWithin(feedback); }); },
                   &log_)
             : storeWith([] {});
+    if (const QString journal = output_->journalLeft(); !journal.isEmpty()) {
+        msg::varovani("Dávka byla zaznamenána, ale soubor " + QDir::toNativeSeparators(journal) +
+                          ", který zapisování dávky hlídá, se nepodařilo vymazat. Vymaže se při příštím vytvoření "
+                          "dávky nebo otevření Přehledu vytvořených dávek; zkontrolujte, zda lze do adresáře dat "
+                          "firmy zapisovat.",
+                      kTitle);
+    }
     if (stored)
         return true;
     if (stored.error().number == RunOutput::kRecordedWithoutFiles)
