@@ -189,12 +189,37 @@ const char* const kByCorrection =
 
 } // namespace
 
+namespace {
+
+const char* const kNotBilled = "Opravná dávka opravuje jen účty, které již vyúčtovala původní dávka. Účet, který "
+                               "žádná původní dávka nevyúčtovala, vyúčtujte původní dávkou (Charakter dávky "
+                               "\"P Původní dávka\").";
+
+/// The accounts that no original batch bills, with their patients.
+QStringList notBilledOriginally(const QMap<QString, BilledClaim>& billed, const std::vector<BilledAccount>& accounts)
+{
+    QStringList lines;
+    for (const BilledAccount& account : accounts) {
+        if (const QString number = account.head[UCTY::hciv]; !billed.contains(number))
+            lines << QString("Účet %1 (%2)").arg(number, account.head[UCTY::hjmeno].trimmed());
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
+} // namespace
+
 Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective)
 {
-    if (corrective)
-        return QString();
     const auto billed = billedOriginally(database, accounts);
     ZEPIR_TRY(billed);
+    if (corrective) {
+        const QStringList unbilled = notBilledOriginally(*billed, accounts);
+        if (unbilled.isEmpty())
+            return QString();
+        return "Tyto účty dosud nevyúčtovala žádná původní dávka, a opravná dávka se proto nevytváří:\n\n" +
+               unbilled.join('\n') + "\n\n" + kNotBilled;
+    }
     if (billed->isEmpty())
         return QString();
     return "Tyto účty již vyúčtovala původní dávka, a dávka se proto nevytváří:\n\n" +
@@ -203,10 +228,23 @@ Result<QString> billedAgain(const Database& database, const std::vector<BilledAc
 
 Result<QString> setAsideBilled(WorkingSet& set, bool corrective)
 {
-    if (corrective)
-        return QString();
     const auto billed = billedOriginally(set.database(), set.accounts);
     ZEPIR_TRY(billed);
+    if (corrective) {
+        // The rest wait for an original batch, which alone may bill them first.
+        const QStringList unbilled = notBilledOriginally(*billed, set.accounts);
+        if (unbilled.isEmpty())
+            return QString();
+        QSet<QString> numbers;
+        for (const BilledAccount& account : set.accounts) {
+            if (!billed->contains(account.head[UCTY::hciv]))
+                numbers << account.head[UCTY::hciv];
+        }
+        set.keepOpen(numbers);
+        return "Tyto účty dosud nevyúčtovala žádná původní dávka. Do opravné dávky se nezahrnou a zůstanou otevřené "
+               "pro původní dávku:\n\n" +
+               unbilled.join('\n') + "\n\n" + kNotBilled;
+    }
     if (billed->isEmpty())
         return QString();
     const QString text = "Tyto účty již vyúčtovala původní dávka. Do této dávky se nezahrnou a zůstanou otevřené:\n\n" +

@@ -205,6 +205,17 @@ protected:
         return texts.join("\r\n").append("\r\n").replace("·", " ").toLatin1();
     }
 
+    /// The batch file that an original run of March left for insurer 111, billing the account 0000002, whose row the
+    /// overview no longer has.
+    void billedBefore() const
+    {
+        folder.write("SPRAVCE/D_2025_03_P/KDAVKA.111",
+                     lines({"DP98123456781200202503·····1··1········200··············0.00101:6.2.33····03:6.2.33·····",
+                            "A000000200··1111112345001······0018001011238Z000················0················0.00····"
+                            "200·",
+                            "V10032025095431001·······200·"}));
+    }
+
     qint64 openAccounts() const { return station.db().matching(UCTY::hukl, "").count(); }
 
     QString brokenOnPurpose;

@@ -486,10 +486,39 @@ TEST_F(Runs, InvoicesWithoutABankAccountOrAnInsurersAddressAreSaidOfBeforeTheRun
     EXPECT_EQ(openAccounts(), 0);
 }
 
+TEST_F(Runs, ACorrectiveBatchTakesOnlyWhatAnOriginalBatchBilledAndLeavesTheRestForOne)
+{
+    billedBefore();
+    addBillable(account(2));
+    addBillable(account(4));
+    run("davka1");
+    ui.choose("txtDavChar", "O");
+    ui.press("OK");
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Tyto účty dosud nevyúčtovala žádná původní dávka"),
+                               HasText("Účet 0000004 (Novák Jan)"), testing::Not(HasText("Účet 0000002"))));
+    ui.answer("Přejete si vytvořit dávku bez nich?", "OK");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    const QByteArray corrective = file("KDAVKA.111", "D_2025_03_O");
+    EXPECT_TRUE(corrective.contains("A0000002") && !corrective.contains("A0000004"));
+
+    // The one left open goes to the month's next original batch.
+    startBatch();
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    const QByteArray original = file("KDAVKA.111", "D_2025_03_P_2");
+    EXPECT_TRUE(original.contains("A0000004") && !original.contains("A0000002"));
+    EXPECT_EQ(openAccounts(), 0);
+}
+
 TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
 {
     fconfig.cZibLicZepir.set("D");
     uconfig.lZibDavNPAno.set(true);
+    billedBefore();
     addBillable(account(2));
     run("davka1");
     ui.choose("txtDavChar", "O");
