@@ -1,5 +1,8 @@
 #include "practice/billing/filed_batches.h"
 
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/db/folders.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace zepir {
 namespace {
@@ -52,6 +56,47 @@ Result<QList<ReadRecord>> recordsOf(const QString& path, bool invoice)
                      "Soubor " + QDir::toNativeSeparators(path) + " nelze přečíst.\n\n" + bytes.error().text};
     known = {file.size(), file.lastModified(), invoice ? readFdavka(*bytes) : readKdavka(*bytes)};
     return known.records;
+}
+
+/// The facility numbers of the practice's doctors: a batch folder that two practices were given holds the other's
+/// files too, and its account numbers are a series of its own.
+QSet<QString> ownFacilities(const Database& database)
+{
+    QSet<QString> own;
+    const auto note = [&](const QString& icz) {
+        if (!isBlank(icz))
+            own << icz.trimmed();
+    };
+    note(uconfig.cZibIcz());
+    for (const auto& row : database.rows<DAVKY>())
+        note(row[DAVKY::icz]);
+    if (!oApp.sys_datapath1.isEmpty()) {
+        if (const auto store = zumpa::open(joinPath(oApp.sys_datapath1, kFirmConfigFile), zumpa::Table::Firm)) {
+            std::ignore = attempt([&] {
+                for (const Record& row : (*store)->database().rows().matching("nazev2", uconfig.cZibIcz.storedName())) {
+                    const std::optional<Value> value = zumpa::typedValue(row);
+                    if (value && row.get<QString>("typ") == uconfig.cZibIcz.storedName().left(1).toUpper() + "HODNOTA")
+                        note(as<QString>(*value));
+                }
+                return Status();
+            });
+        }
+    }
+    return own;
+}
+
+/// Leaves out the batches of another facility, unless the practice's own overview names the file.
+QList<ReadRecord> ownBatches(const QList<ReadRecord>& records, const QSet<QString>& own)
+{
+    QList<ReadRecord> kept;
+    bool ours = true;
+    for (const ReadRecord& record : records) {
+        if (record.line.startsWith(u'D'))
+            ours = own.contains(record["IČZ"].trimmed());
+        if (ours)
+            kept << record;
+    }
+    return kept;
 }
 
 bool hasName(const QString& name, const QString& prefix)
@@ -99,6 +144,7 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
     }
     paths.removeDuplicates();
     paths.sort();
+    const QSet<QString> own = ownFacilities(database);
     std::vector<FiledBatch> filed;
     for (const QString& path : paths) {
         // A listed file that has gone is the overview's business: it bills nothing the insurer holds here.
@@ -108,8 +154,10 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
         ZEPIR_TRY(records);
         const auto row = listed.constFind(path);
         const QString name = fileNameOf(path);
-        filed.push_back({path, name.mid(name.indexOf(u'.') + 1).trimmed(), *records, row != listed.cend(),
-                         row != listed.cend() ? row->handedOver : QDate()});
+        const bool isListed = row != listed.cend();
+        filed.push_back({path, name.mid(name.indexOf(u'.') + 1).trimmed(),
+                         isListed || invoices ? *records : ownBatches(*records, own), isListed,
+                         isListed ? row->handedOver : QDate()});
     }
     return filed;
 }

@@ -128,7 +128,6 @@ TEST_F(FailingNames, AJournalLeftByARecordedRunIsSettledBeforeARestoreAndKeepsTh
     ASSERT_OK(settleRuns(station.db()));
     EXPECT_EQ(namedFiles(), handedOver);
     EXPECT_EQ(uconfig.cZibPoslFakt(), lastInvoice);
-    brokenOnPurpose = "the overview's rows of a month were put back to before it";
 }
 
 /// The batch folder, set elsewhere than the practice (a stick, a share), taken away at one call of the run.

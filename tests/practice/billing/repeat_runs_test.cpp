@@ -90,6 +90,8 @@ protected:
         if (practice != oApp.nFirma) {
             station.openPractice(practice);
             prepare(batchFolder);
+            // Another practice is another facility.
+            uconfig.cZibIcz.set(practice % 2 == 0 ? "87654329" : "12345678");
         }
         fconfig.cZibDavkyAdr.set(batchFolder);
         addBillable(account(number));
@@ -292,7 +294,6 @@ TEST_F(RepeatRuns, AMonthWhoseRowsAreGoneIsKnownByItsFilesAccountsCapitationAndN
         feedback.texts.join('\n'),
         HasText("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001."));
     EXPECT_EQ((*station.db().matching(UCTY::hciv, "0000002").first())[UCTY::hukl], "");
-    brokenOnPurpose = "the overview's rows were removed by hand";
 }
 
 } // namespace
