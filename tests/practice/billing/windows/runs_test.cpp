@@ -733,6 +733,38 @@ TEST_F(Runs, AnAnswerIsBelievedOnlyOnceRead)
     EXPECT_EQ(station.db().find(KARTA::rod_cis, "85-53-12/1236")->get<QString>(KARTA::hpoj), "211");
 }
 
+TEST_F(Runs, ADamagedOrHugeAnswerIsRefusedNamingItsLinesAndNoCardChanges)
+{
+    station.add(card("Novák Jan", "111"));
+    const QByteArray good = "8001011238 207  01012024\r\n";
+    QByteArray noise(120, '\0');
+    for (int at = 0; at < noise.size(); ++at)
+        noise[at] = char(0x21 + (at * 37) % 90);
+    const QByteArray many = QByteArray("8001011238 111  01012020\r\n").repeated(200);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {"sum.O04", good + noise + "\r\n8001011238 20", "řádek 2 není řádkem odpovědi, řádek 3 končí uprostřed"},
+        // Cut at a field's end: the record looks whole, but its line has no end.
+        {"useknuty.O04", "8001011238 111  01012019\r\n8001011238 207  01012020", "řádek 2 končí uprostřed, není celý"},
+        {"dlouhy.O04", good + QByteArray(5000, 'x') + "\r\n", "řádek 2 je příliš dlouhý"},
+        {"velky.O04", many,
+         "má více řádků, než kolik jich může mít odpověď na dávku rodných čísel (pacientů v "
+         "kartotéce: 1)"},
+    };
+    for (const auto& [name, bytes, said] : cases) {
+        SCOPED_TRACE(name);
+        run("KontroRC");
+        ui.choosePath(folder.write(name, bytes));
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText(said), HasText("Žádná karta pacienta nebyla změněna.")));
+        ui.answer("Operace bude přerušena!");
+        EXPECT_TRUE(ui.hasReturned());
+    }
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
+}
+
 TEST_F(Runs, AnAccountMustBePickedFromTheList)
 {
     dlg_ucty dialog;
