@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "practice/accounts/code_checks.h"
 #include "practice/accounts/lifetimes.h"
+#include "practice/accounts/tariff.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -177,8 +178,9 @@ void Checker::checkProcedures(const BilledAccount& account)
         const QString code = line[UCTYVYK::vkod];
         if (code.trimmed().size() < 5)
             pischybu("Krátký kód výkonu: " + code);
-        // A code dropped by an update of the tariff is refused by the insurer, as the re-pricing says.
-        else if (!isProcedure_(code))
+        // A code dropped by an update of the tariff is refused by the insurer, as the re-pricing says; the handing
+        // over of a dental product is billed whether or not the tariff lists it.
+        else if (code.trimmed() != kHandingOver && !isProcedure_(code))
             pischybu(QString(kProcedure.unknown).arg(code.trimmed()));
         if (settings_.dental) {
             checkTooth(procedureRules_(code), code, line[UCTYVYK::lokalita]);
