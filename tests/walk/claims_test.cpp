@@ -51,7 +51,7 @@ void billHandOverReopenAndRunAgain(Walk& walk, bool dental)
     ui.press("OK");
     EXPECT_THAT(ui.windowText(), HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111 za 03/2025, předána "
                                          "05.04.2025"));
-    ui.answer("Přejete si účty přesto otevřít?", "Ano");
+    ui.answer("přesto otevřít?", "Ano");
     ui.answer("Počet otevřených účtů: 1");
     ui.closeWindow();
 
@@ -100,7 +100,7 @@ void reopenTheAccount(Walk& walk, const QString& batch)
     ui.key(Qt::Key_F10);
     ui.press("OK");
     EXPECT_THAT(ui.windowText(), HasText("Účet 0000002 (Novák Jan): " + batch));
-    ui.answer("Přejete si účty přesto otevřít?", "Ano");
+    ui.answer("přesto otevřít?", "Ano");
     ui.answer("Počet otevřených účtů: 1");
     ui.closeWindow();
 }

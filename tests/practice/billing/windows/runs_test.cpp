@@ -64,6 +64,12 @@ TEST_F(Runs, AHandedOverMonthReopenedInTheAccountsIsBilledAgainOnlyByACorrective
     };
     reopenMarch("Ne");
     EXPECT_EQ(openAccounts(), 0);
+    // One account, by F9, is spoken of alone.
+    ui.key(Qt::Key_F9);
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Tento účet již vyúčtovala původní dávka"), testing::Not(HasText("Tyto účty"))));
+    ui.answer("Přejete si účet přesto otevřít?", "Ne");
+    EXPECT_EQ(openAccounts(), 0);
     reopenMarch("Ano");
     ui.answer("Počet otevřených účtů: 2");
     ui.closeWindow();
