@@ -82,10 +82,9 @@ Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decim
 class InsurerWriter {
 public:
     InsurerWriter(const MonthlyBatch& batch, const AccountsByAddressee& accounts, const QString& code,
-                  const Database& database, RunOutput& output, Feedback& feedback, QStringList& billedBefore)
+                  const Database& database, RunOutput& output, Feedback& feedback)
         : batch_(batch), accounts_(accounts), contents_(batch.options.contents), settings_(batch.settings),
-          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback),
-          billedBefore_(billedBefore)
+          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback)
     {
     }
 
@@ -97,8 +96,6 @@ private:
     TransportRate transportRate() const;
     Capitation capitation() const;
     void davkaeu();
-    /// Says so when the payment is due and an earlier run billed it.
-    void noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
     void record(const BatchFile& file, const AgreedPayments& agreed);
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
@@ -110,7 +107,6 @@ private:
     QString code_;
     RunOutput& output_;
     Feedback& feedback_;
-    QStringList& billedBefore_;
     RecordOf<DAVKY> row_;
     std::vector<Record> batchRows_;
 };
@@ -123,14 +119,6 @@ bool InsurerWriter::davkamix()
     if (contents_.lDopAno && !(isFlatPerMonth(transportRate()) && batch_.flatTransportBilled.contains(code_)))
         davkadop(file, batch_.trips, insurer_, transportRate());
 
-    const bool withCapitation =
-        contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
-    // Each is noted, so none may cut the others short; the run says them all at once.
-    noteBilledEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba");
-    noteBilledEarlier(contents_.lPausAno && settings_.flatRates.contains(code_), batch_.billed.flatRate,
-                      "Paušální platba");
-    noteBilledEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_), batch_.billed.maximum,
-                      "Maximální úhrada");
     const Capitation paid = capitation();
     const auto unlessBilled = [&](const QMap<QString, Decimal>& agreed, const QMap<QString, QString>& billed) {
         return billed.contains(code_) ? Decimal(0) : agreed.value(code_);
@@ -175,17 +163,6 @@ TransportRate InsurerWriter::transportRate() const
 Capitation InsurerWriter::capitation() const
 {
     return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
-}
-
-void InsurerWriter::noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
-{
-    if (!due || !billed.contains(code_))
-        return;
-    const QString invoice = billed.value(code_);
-    const BatchPeriod& period = batch_.options.period;
-    billedBefore_ << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
-                         .arg(payment, code_, period.cDavMes(), period.cDavRok(),
-                              invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
 }
 
 void InsurerWriter::davkaeu()
@@ -249,6 +226,43 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
 }
 
 } // namespace
+
+QStringList billedEarlier(const MonthlyBatch& batch)
+{
+    const BatchContents& contents = batch.options.contents;
+    const BillingSettings& settings = batch.settings;
+    const BatchPeriod& period = batch.options.period;
+    QStringList said;
+    for (const QString& code : insurersOf(batch)) {
+        const auto note = [&](bool due, const QMap<QString, QString>& billed, const QString& payment) {
+            if (!due || !billed.contains(code))
+                return;
+            const QString invoice = billed.value(code);
+            said << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
+                        .arg(payment, code, period.cDavMes(), period.cDavRok(),
+                             invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
+        };
+        const bool flatRate = contents.lPausAno && settings.flatRates.contains(code);
+        note(contents.lKapAno && !settings.dental && !flatRate, batch.billed.capitation, "Kapitační platba");
+        note(flatRate, batch.billed.flatRate, "Paušální platba");
+        note(contents.lMaxUhrAno && settings.maximumPayments.contains(code), batch.billed.maximum, "Maximální úhrada");
+    }
+    return said;
+}
+
+QStringList unsaidEarlierBills(const MonthlyBatch& batch)
+{
+    QStringList said = billedEarlier(batch);
+    if (!batch.billedCare.isEmpty())
+        said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
+    said.removeIf([&](const QString& line) { return batch.saidEarlier.contains(line); });
+    return said;
+}
+
+QString earlierBillsText(const QStringList& lines)
+{
+    return lines.isEmpty() ? QString() : lines.join('\n') + "\n\nZnovu se neúčtuje.";
+}
 
 std::vector<std::pair<QString, Capitation>> expectedCapitation(const MonthlyBatch& batch)
 {
@@ -555,14 +569,11 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
 {
     const QStringList codes = insurersOf(batch);
     const Database database = output.database();
-    QStringList billedBefore;
+    const QStringList billedBefore = billedEarlier(batch);
+    // Each is noted, so none may cut the others short; the run says them all at once, unless its window did.
     const auto sayBilledBefore = qScopeGuard([&] {
-        if (billedBefore.isEmpty() && batch.billedCare.isEmpty())
-            return;
-        QStringList said = billedBefore;
-        if (!batch.billedCare.isEmpty())
-            said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
-        feedback.warnUser(said.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
+        if (const QStringList said = unsaidEarlierBills(batch); !said.isEmpty())
+            feedback.warnUser(earlierBillsText(said), "Vytvoření dávky");
     });
     return output.produce([&] {
         // Here, where every path to the files passes: a claim stands in one original batch.
@@ -573,18 +584,19 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
         int written = 0;
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            written += int(InsurerWriter(batch, accounts, code, database, output, feedback, billedBefore).davkamix());
+            written += int(InsurerWriter(batch, accounts, code, database, output, feedback).davkamix());
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
         if (written == 0 && !codes.isEmpty()) {
             const BatchPeriod& period = batch.options.period;
-            throw Failure(0, QString(billedBefore.isEmpty()
-                                         ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
-                                           "nevytváří."
-                                         : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
-                                           "nevytváří.")
-                                 .arg(period.cDavMes(), period.cDavRok()));
+            throw Failure(kNothingToBill,
+                          QString(billedBefore.isEmpty() && batch.billedCare.isEmpty()
+                                      ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
+                                        "nevytváří."
+                                      : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
+                                        "nevytváří.")
+                              .arg(period.cDavMes(), period.cDavRok()));
         }
     });
 }

@@ -104,7 +104,10 @@ void frmDavky::addSums(Panel& page, bool eu)
     showAmount(points, "", fields.sumcenbod).hint("Cena bodů.");
     showAmount(care, "Přímý materiál", fields.summatkc);
     showAmount(care, "Léčiva", fields.sumcena);
-    showAmount(care, "Celkem Kč v dávkách", fields.vdavkachkc);
+    // Not the recapitulation's "Kč celkem za dávky", which adds the price of the points.
+    showAmount(care, "Celkem Kč v dávkách", fields.vdavkachkc)
+        .hint("Přímý materiál a léčiva, jak je uvádějí soubory dávek; cenu bodů k nim připočítává faktura (Celkem Kč "
+              "k vyúčtování).");
 
     Panel& agreed = both.column();
     if (withCapitation) {

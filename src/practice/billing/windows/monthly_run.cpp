@@ -180,6 +180,8 @@ private:
     bool askAccounts();
     bool prepareAccounts();
     bool confirmCapitation();
+    /// What earlier batches billed, said as soon as the run knows it.
+    void sayBilledEarlier();
     bool askInvoices();
     bool write();
     bool store();
@@ -291,7 +293,19 @@ bool MonthlyRun::prepareAccounts()
                           "!\n\nVytváření dávky bude přerušeno. Opravte vstupní data a spusťte dávku znovu.",
                       kTitle);
     }
+    sayBilledEarlier();
     return Dlg_Davkas(checked.totals).run();
+}
+
+void MonthlyRun::sayBilledEarlier()
+{
+    // Before the recapitulations, which would otherwise show what the run then leaves out.
+    readOtherCare(batch_, lock_.database());
+    readEarlierBills(batch_, lock_.database());
+    const QStringList said = unsaidEarlierBills(batch_);
+    batch_.saidEarlier << said;
+    if (!said.isEmpty())
+        msg::varovani(earlierBillsText(said), kTitle);
 }
 
 bool MonthlyRun::confirmCapitation()
@@ -307,7 +321,7 @@ bool MonthlyRun::confirmCapitation()
         &log_)
         .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
-    readEarlierBills(batch_, lock_.database());
+    sayBilledEarlier();
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
         .run();

@@ -51,6 +51,9 @@ TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
     fconfig.cZibDic.set("CZ7001011234");
     openBilledMonth("Karta");
     EXPECT_EQ(ui.text("celkemkc"), "255,50");
+    // The money that the batch files state, told apart from the recapitulation's sum with the points.
+    EXPECT_EQ(ui.text("vdavkachkc"), "35,50");
+    EXPECT_THAT(ui.widget("vdavkachkc").toolTip(), HasText("cenu bodů k nim připočítává faktura"));
     ui.press("cmdFaktur");
     const QString invoice = print();
     EXPECT_THAT(invoice, testing::AllOf(HasText("č. 0000000001"), HasText("19-123457/0100"),

@@ -448,20 +448,23 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
                                         HasText("Pojišťovací 111\n130 00 Praha 3")));
     ui.closeWindow();
 
-    // The month again: its capitation is billed, and nothing else is left.
+    // The month again: its capitation is billed, and nothing else is left. Said in one box before the
+    // recapitulation, and no word of an address that no invoice of this run needs.
     run("davka1");
     ui.press("OK");
     ui.check("chkAUAno", false);
     ui.press("OK");
-    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
-    ui.answer("Rekapitulace registrovaných pojištěnců");
-    ui.press("OK");
-    // One box for all, and no word of an address that no invoice of this run needs.
+    EXPECT_EQ(ui.title(), "Vytvoření dávky");
     ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
               "Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
               "Znovu se neúčtuje.");
+    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    // Once, as no fault.
+    EXPECT_EQ(ui.title(), "Vytvoření dávky");
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
-    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
 }
