@@ -67,7 +67,8 @@ QSet<QString> ownFacilities(const Database& database)
         if (!isBlank(icz))
             own << icz.trimmed();
     };
-    note(uconfig.cZibIcz());
+    // A doctor without the number writes batches without it.
+    own << uconfig.cZibIcz().trimmed();
     for (const auto& row : database.rows<DAVKY>())
         note(row[DAVKY::icz]);
     if (!oApp.sys_datapath1.isEmpty()) {
