@@ -200,6 +200,13 @@ struct Recorded {
     void removeLater(const Database& database) const
     {
         const auto after = [](RecNo last) { return [last](const Record& row) { return row.recno() > last; }; };
+        // Its files too: what the batch folder holds counts as billed, whatever the rows say.
+        for (const Record& row : database.rows<DAVKY>().where(after(batches))) {
+            for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
+                if (const QString path = row.get<QString>(field.name).trimmed(); !path.isEmpty())
+                    QFile::remove(runFilePath(path));
+            }
+        }
         database.rows<DAVKY>().where(after(batches)).remove();
         database.rows<DAVKYR>().where(after(numbers)).remove();
         database.rows<FAKTURY>().where(after(invoices)).remove();

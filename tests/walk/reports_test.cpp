@@ -154,13 +154,12 @@ void EveryReport::printAccounts()
     walk.closeCard();
 
     ui.menu("Dávky|Vytvoření dávky...");
-    ui.choose("txtDavChar", "O");
     walk.confirm(
         {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
     ui.choose("Zibopg1", "faktury za období");
     walk.confirm({"Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
+    // The overview opens on its last row, the run's.
     ui.menu("Dávky|Přehled vytvořených dávek");
-    ui.choose("zibgrd1", "O");
     ui.page("Karta");
     ui.press("cmdFaktur");
     expectPrint("Fakt_obd", "Celkem k úhradě");

@@ -83,7 +83,7 @@ void restoreTheMorning(Walk& walk)
     walk.enterPractice();
 }
 
-TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccountNumberAgain)
+TEST(RestoredPractice, IsAskedForArchivedFirstAndBillsNoHandedOverAccountOrNumberAgain)
 {
     Walk::firstDay("general", [](Walk& walk) {
         walk.introducePractice();
@@ -117,23 +117,37 @@ TEST(RestoredPractice, IsAskedForArchivedFirstAndHandsOutNoBatchInvoiceOrAccount
     ASSERT_TRUE(replaced);
     EXPECT_THAT(replaced->entries(), AllOf(Contains("zepir.dbc"), Contains(HasText("D_2025_03_P/KDAVKA.111"))));
 
-    // Billed again, the month goes into a folder of its own, under numbers that the first files do not hold.
-    billMarch(walk);
-    const Numbers second = numbersIn("D_2025_03_P_2");
-    const qint64 lastBatch = *std::ranges::max_element(first.batches);
-    const qint64 lastInvoice = *std::ranges::max_element(first.invoices);
-    EXPECT_THAT(second.batches, Each(Gt(lastBatch)));
-    EXPECT_THAT(second.invoices, AllOf(Not(IsEmpty()), Each(Gt(lastInvoice))));
-
-    // A new account and the drug document that its number keeps for it pass every document that went to the insurer.
+    // The restored rows know nothing of the batch, but its file is what the insurer holds: the month's account stays
+    // out of a second original batch. An account written after the restore is billed, into a folder of its own and
+    // under numbers that the first files do not hold.
     const QStringList before = numbersOf(oApp.database->rows<UCTY>());
     walk.addPatient("8553121236", "Bílá Eva");
-    walk.writeProcedure("09543");
+    walk.writeProcedure("09543", {{"vdat", "12.3.2025"}});
+    walk.editAccount({{"hdat", "12.3.2025"}});
     walk.closeCard();
     QStringList opened = numbersOf(oApp.database->rows<UCTY>());
     opened.removeIf([&](const QString& number) { return before.contains(number); });
     ASSERT_EQ(opened.size(), 1);
     EXPECT_THAT(first.documents, Each(testing::Lt(opened.first().toLongLong())));
+
+    Driver& ui = walk.ui;
+    ui.menu("Dávky|Vytvoření dávky...");
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    walk.confirm({"Obsah souboru dávek", "Dávka ambulantních účtů"});
+    EXPECT_THAT(ui.windowText(), AllOf(HasText("Účet 0000002 (Novák Jan): dávka č. "),
+                                       HasText("D_2025_03_P/KDAVKA.111 (v Přehledu vytvořených dávek chybí)"),
+                                       Not(HasText("Bílá Eva"))));
+    ui.answer("Přejete si vytvořit dávku bez nich?", "OK");
+    walk.confirm(
+        {"Rekapitulace ambulantních účtů", "Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
+    const Numbers second = numbersIn("D_2025_03_P_2");
+    EXPECT_EQ(second.documents, QList<qint64>{opened.first().toLongLong()});
+    const qint64 lastBatch = *std::ranges::max_element(first.batches);
+    const qint64 lastInvoice = *std::ranges::max_element(first.invoices);
+    EXPECT_THAT(second.batches, Each(Gt(lastBatch)));
+    EXPECT_THAT(second.invoices, AllOf(Not(IsEmpty()), Each(Gt(lastInvoice))));
+    EXPECT_EQ((*oApp.database->matching(UCTY::hciv, "0000002").first())[UCTY::hukl], "");
 }
 
 /// The numbers that the labels, the paid-treatment sheets and the cash receipts hold.

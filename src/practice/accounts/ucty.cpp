@@ -131,12 +131,18 @@ bool mayReopen(const Database& database, const std::vector<Account>& accounts)
     QStringList lines = billed->values().mid(0, kListed);
     if (billed->size() > kListed)
         lines << QString("a další (%1)").arg(billed->size() - kListed);
-    return msg::lanone(
-        "Tyto účty již vyúčtovala původní dávka:\n\n" + lines.join('\n') +
-            "\n\nPojišťovna je v další původní dávce nepřijme: dávka je ponechá otevřené a opravu je třeba vyúčtovat "
-            "opravnou dávkou (Charakter dávky \"O Opravná dávka\"). Dávku, která dosud nebyla předána, můžete místo "
-            "toho vymazat v Přehledu vytvořených dávek a vytvořit znovu.\n\nPřejete si účty přesto otevřít?",
-        false, "Otevření účtů");
+    const QString correction = "opravu je třeba vyúčtovat opravnou dávkou (Charakter dávky \"O Opravná dávka\"). "
+                               "Dávku, která dosud nebyla předána, můžete místo toho vymazat v Přehledu vytvořených "
+                               "dávek a vytvořit znovu.";
+    if (accounts.size() == 1)
+        return msg::lanone("Tento účet již vyúčtovala původní dávka:\n\n" + lines.join('\n') +
+                               "\n\nPojišťovna jej v další původní dávce nepřijme: dávka jej ponechá otevřený a " +
+                               correction + "\n\nPřejete si účet přesto otevřít?",
+                           false, "Otevření účtu");
+    return msg::lanone("Tyto účty již vyúčtovala původní dávka:\n\n" + lines.join('\n') +
+                           "\n\nPojišťovna je v další původní dávce nepřijme: dávka je ponechá otevřené a " +
+                           correction + "\n\nPřejete si účty přesto otevřít?",
+                       false, "Otevření účtů");
 }
 
 } // namespace

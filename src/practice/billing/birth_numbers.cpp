@@ -6,6 +6,7 @@
 #include "practice/billing/format/record_layout.h"
 #include "tables/karta.h"
 
+#include <QBuffer>
 #include <QSet>
 
 namespace zepir {
@@ -56,17 +57,49 @@ QByteArray birthNumberBatch(const Database& database, Feedback& feedback)
     return bytes;
 }
 
-Result<InsurerAnswer> readInsurerAnswer(const QByteArray& bytes, const Database& database, Feedback& feedback)
+Result<InsurerAnswer> readInsurerAnswer(QIODevice& file, const Database& database, Feedback& feedback)
 {
-    const QStringList lines = decode(bytes).remove(u'\r').remove(u'\x1a').split(u'\n');
+    // An answer's line is some thirty characters, and the insurer answers a few lines for each card at most.
+    constexpr qint64 kLongestLine = 256;
+    constexpr int kNamed = 10;
+    constexpr qint64 kLinesForACard = 10;
+    const qint64 cards = database.rows<KARTA>().count();
+    const qint64 mostLines = kLinesForACard * cards + 100;
     Pass pass(feedback, {"Kontroluji rodná čísla. Čekejte...", 0, 100, "Porovnávám údaje s kartotékou pacientů..."},
-              lines.size());
+              std::max<qint64>(1, file.size() / 1024));
     const Transaction oneView(database, Transaction::Read);
     InsurerAnswer answer;
-    for (const QString& text : lines) {
-        pass.advance();
-        if (isBlank(text.left(10)) || !hasAnswerLayout(text))
+    QStringList wrong;
+    qint64 read = 0;
+    for (int number = 1; !file.atEnd() && wrong.size() < kNamed; ++number) {
+        QByteArray raw = file.readLine(kLongestLine + 1);
+        bool ended = raw.endsWith('\n');
+        if (!ended && !file.atEnd()) {
+            // Too long for an answer: what is left of it is passed over a piece at a time.
+            while (!file.atEnd() && !ended)
+                ended = file.readLine(kLongestLine + 1).endsWith('\n');
+            wrong << QString("řádek %1 je příliš dlouhý").arg(number);
             continue;
+        }
+        const qint64 before = read;
+        read += raw.size();
+        if (read / 1024 > before / 1024)
+            pass.advance();
+        const QString text = decode(raw).remove(u'\r').remove(u'\n').remove(u'\x1a');
+        if (isBlank(text))
+            continue;
+        if (!ended) {
+            wrong << QString("řádek %1 končí uprostřed, není celý").arg(number);
+            break;
+        }
+        if (!hasAnswerLayout(text)) {
+            wrong << QString("řádek %1 není řádkem odpovědi").arg(number);
+            continue;
+        }
+        if (std::ssize(answer) >= mostLines)
+            return Error{0, QString("má více řádků, než kolik jich může mít odpověď na dávku rodných čísel "
+                                    "(pacientů v kartotéce: %1). Žádná karta pacienta nebyla změněna.")
+                                .arg(cards)};
         RecordOf<ODPOVED>& line = answer.emplace_back(parseLine(text));
         if (const auto card = database.find(KARTA::rod_cis, line[ODPOVED::rod_cis]))
             line.set(ODPOVED::jmeno, (*card)[KARTA::jmeno]).set(ODPOVED::hpoj, (*card)[KARTA::hpoj]);
@@ -75,7 +108,21 @@ Result<InsurerAnswer> readInsurerAnswer(const QByteArray& bytes, const Database&
     if (answer.empty())
         return Error{0, "neobsahuje žádný řádek odpovědi na dávku rodných čísel (rodné číslo, kód pojišťovny a "
                         "období pojištění)."};
+    // A damaged answer is believed in nothing: which of its lines are whole, nobody can tell.
+    if (!wrong.isEmpty())
+        return Error{0,
+                     "není celou odpovědí na dávku rodných čísel (rodné číslo, kód pojišťovny a období pojištění): " +
+                         wrong.join(", ") + (wrong.size() >= kNamed ? " a další" : "") +
+                         ". Žádná karta pacienta nebyla změněna."};
     return answer;
+}
+
+Result<InsurerAnswer> readInsurerAnswer(const QByteArray& bytes, const Database& database, Feedback& feedback)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readInsurerAnswer(buffer, database, feedback);
 }
 
 QStringList answeredTwice(const InsurerAnswer& answer)

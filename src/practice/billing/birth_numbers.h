@@ -3,6 +3,8 @@
 #include "platform/table/database.h"
 #include "tables/odpoved.h"
 
+class QIODevice;
+
 // Asking the general insurer with whom each patient is insured.
 
 namespace zepir {
@@ -17,8 +19,10 @@ QString birthNumberBatchName(const QString& icz, QDate day);
 /// One line for each patient card.
 QByteArray birthNumberBatch(const Database& database, Feedback& feedback);
 
-/// The lines of the answer, each with what the patient's card says. Lines of another layout are left out, and a file
-/// with none of the answer's is refused: the error goes on from the file's name.
+/// The lines of the answer, each with what the patient's card says, read a line at a time. An answer with any line of
+/// another layout, or cut short, is refused naming the lines, as is a file with none of the answer's: the error goes
+/// on from the file's name.
+Result<InsurerAnswer> readInsurerAnswer(QIODevice& file, const Database& database, Feedback& feedback);
 Result<InsurerAnswer> readInsurerAnswer(const QByteArray& bytes, const Database& database, Feedback& feedback);
 
 /// The birth numbers that the answer gives two current insurers, in their order.

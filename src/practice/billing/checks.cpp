@@ -1,7 +1,9 @@
 #include "practice/billing/checks.h"
 
 #include "platform/core/text.h"
+#include "practice/accounts/code_checks.h"
 #include "practice/accounts/lifetimes.h"
+#include "practice/accounts/tariff.h"
 #include "practice/billing/billing_settings.h"
 #include "practice/billing/feedback.h"
 #include "practice/billing/format/documents.h"
@@ -74,7 +76,8 @@ public:
     Checker(const Database& codeLists, const BillingSettings& settings, QDate lastDay)
         : settings_(settings), lastDay_(lastDay), isDiagnosis_(presenceIn<JDG4>(codeLists)),
           isInsurer_(presenceIn<POJISTOV>(codeLists)), isSpecialty_(presenceIn<ODBORN>(codeLists)),
-          isCompensation_(presenceIn<UHRADY>(codeLists)), procedureRules_(toothRulesBy(procedureToothRules, codeLists)),
+          isCompensation_(presenceIn<UHRADY>(codeLists)), isProcedure_(presenceIn<VYKONY>(codeLists)),
+          procedureRules_(toothRulesBy(procedureToothRules, codeLists)),
           productRules_(toothRulesBy(productToothRules, codeLists))
     {
     }
@@ -100,6 +103,7 @@ private:
     Remembered<bool> isInsurer_;
     Remembered<bool> isSpecialty_;
     Remembered<bool> isCompensation_;
+    Remembered<bool> isProcedure_;
     Remembered<std::optional<ToothRules>> procedureRules_;
     Remembered<std::optional<ToothRules>> productRules_;
     std::set<std::pair<QString, QString>> written_;
@@ -174,6 +178,10 @@ void Checker::checkProcedures(const BilledAccount& account)
         const QString code = line[UCTYVYK::vkod];
         if (code.trimmed().size() < 5)
             pischybu("Krátký kód výkonu: " + code);
+        // A code dropped by an update of the tariff is refused by the insurer, as the re-pricing says; the handing
+        // over of a dental product is billed whether or not the tariff lists it.
+        else if (code.trimmed() != kHandingOver && !isProcedure_(code))
+            pischybu(QString(kProcedure.unknown).arg(code.trimmed()));
         if (settings_.dental) {
             checkTooth(procedureRules_(code), code, line[UCTYVYK::lokalita]);
             if (const QString fault = toothKindFault(code, line[UCTYVYK::lokalita]); !fault.isEmpty())

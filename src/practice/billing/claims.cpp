@@ -6,70 +6,73 @@
 #include "platform/os/paths.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/format/documents.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/format/record_layout.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/working_set.h"
 
+#include <QDir>
+
 namespace zepir {
 
 QString BilledClaim::described() const
 {
-    return QString("dávka č. %1 pojišťovny %2 za %3, %4")
-        .arg(QString::number(batch), insurer, period,
-             handedOver.isValid() ? "předána " + handedOver.toString("dd.MM.yyyy") : "dosud nepředána");
+    const QString said = QString("dávka č. %1 pojišťovny %2 za %3").arg(QString::number(batch), insurer, period);
+    // A row deleted or restored away: the file is what the insurer holds.
+    if (!listed)
+        return said + ", soubor " + QDir::toNativeSeparators(file) + " (v Přehledu vytvořených dávek chybí)";
+    return said + ", " + (handedOver.isValid() ? "předána " + handedOver.toString("dd.MM.yyyy") : "dosud nepředána");
 }
 
-Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth)
+Result<OriginalClaims> originalClaims(const Database& database)
 {
-    const QString from = fromMonth.isValid() ? fromMonth.toString("yyyyMM") : QString();
     OriginalClaims original;
-    QMap<QString, BilledClaim>& claims = original.byAccount;
     for (const auto& row : database.matching(DAVKY::char_, "P").inStoredOrder()) {
-        if (row[DAVKY::rok] + row[DAVKY::mes] < from)
-            continue;
         for (const bool eu : {false, true}) {
-            const DavkyFields& fields = davkyFields(eu);
-            const QString path = row[fields.kdavka];
-            if (isBlank(path))
-                continue;
-            const QString resolved = runFilePath(path);
+            const QString path = row[davkyFields(eu).kdavka];
             // Taken away by hand: the overview says so wherever the row is used.
-            if (!fileExists(resolved)) {
+            if (!isBlank(path) && !fileExists(runFilePath(path)))
                 original.gone << path;
+        }
+    }
+    const auto filed = filedBatches(database, false);
+    if (!filed)
+        return Error{filed.error().number, "Nelze zjistit, co už vyúčtovaly původní dávky.\n\n" + filed.error().text};
+    QMap<QString, BilledClaim>& claims = original.byAccount;
+    for (const FiledBatch& file : *filed) {
+        BilledClaim claim{file.insurer, QString(), 0, file.handedOver, file.path, file.listed};
+        bool isOriginal = false;
+        QChar document;
+        for (const ReadRecord& record : file.records) {
+            const QChar kind = record.line.isEmpty() ? QChar() : record.line.front();
+            if (kind == 'D') {
+                // Each batch of a file says of itself whether it is an original one.
+                isOriginal = record["Charakter"].trimmed() == "P";
+                claim.batch = record["Číslo dávky"].toInt();
+                claim.period = record["Měsíc"].trimmed() + "/" + record["Rok"].trimmed();
                 continue;
             }
-            const Result<QByteArray> bytes = readFile(resolved);
-            if (!bytes) {
-                return Error{bytes.error().number, "Nelze zjistit, které účty už vyúčtovala původní dávka za " +
-                                                       row[DAVKY::mes] + "/" + row[DAVKY::rok] + ": soubor " + path +
-                                                       " nelze přečíst.\n\n" + bytes.error().text};
+            if (!isOriginal)
+                continue;
+            if (kind != 'V' && kind != 'N')
+                document = kind;
+            if (kind == 'V' && (document == 'P' || document == 'J')) {
+                original.care.insert(careKey(document, claim.insurer, record["Datum"], record["Číslo pojištěnce"],
+                                             document == 'P' ? record["Kód výkonu"] : record["Km"]),
+                                     claim);
             }
-            BilledClaim claim{row[DAVKY::poj].trimmed(), row[DAVKY::mes] + "/" + row[DAVKY::rok], 0,
-                              row[fields.odeslana]};
-            QChar document;
-            for (const ReadRecord& record : readKdavka(*bytes)) {
-                const QChar kind = record.line.isEmpty() ? QChar() : record.line.front();
-                if (kind != 'V' && kind != 'N')
-                    document = kind;
-                if (kind == 'V' && (document == 'P' || document == 'J')) {
-                    original.care.insert(careKey(document, claim.insurer, record["Datum"], record["Číslo pojištěnce"],
-                                                 document == 'P' ? record["Kód výkonu"] : record["Km"]),
-                                         claim);
-                }
-                if (kind == 'J' && record["Kód dopravy"] == kFlatTransportCode)
-                    original.flatTransport.insert(claim.insurer, claim);
-                if (kind == 'D')
-                    claim.batch = record["Číslo dávky"].toInt();
-                else if (kind == 'A' || kind == 'E')
-                    claims.insert(record["Číslo dokladu"].trimmed(), claim);
-                else if (bool isNumber = false; kind == 'Z') {
-                    // The drugs' document takes the number after its account's.
-                    const int number = record["Číslo dokladu"].toInt(&isNumber);
-                    if (isNumber && number > 0)
-                        claims.insert(zeroPadded(number - 1, 7), claim);
-                }
+            if (kind == 'J' && record["Kód dopravy"] == kFlatTransportCode)
+                original.flatTransport.insert(claim.insurer, claim);
+            if (kind == 'A' || kind == 'E') {
+                if (const QString number = record["Číslo dokladu"].trimmed(); !claims.contains(number))
+                    claims.insert(number, claim);
+            } else if (bool isNumber = false; kind == 'Z') {
+                // The drugs' document takes the number after its account's.
+                const int number = record["Číslo dokladu"].toInt(&isNumber);
+                if (isNumber && number > 0 && !claims.contains(zeroPadded(number - 1, 7)))
+                    claims.insert(zeroPadded(number - 1, 7), claim);
             }
         }
     }
@@ -88,10 +91,8 @@ Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QStri
     OriginalClaims billed;
     if (accounts.isEmpty())
         return billed;
-    QDate earliest;
-    for (const QDate day : accounts)
-        earliest = !earliest.isValid() || (day.isValid() && day < earliest) ? day : earliest;
-    const auto claims = originalClaims(database, earliest.isValid() ? firstOfMonth(earliest) : QDate());
+    // Whatever an account's day says now: it may have been re-dated since a batch billed it.
+    const auto claims = originalClaims(database);
     ZEPIR_TRY(claims);
     billed.gone = claims->gone;
     for (const auto& [number, day] : accounts.asKeyValueRange()) {
@@ -145,12 +146,7 @@ Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& data
     const BatchContents& contents = batch.options.contents;
     if (batch.options.period.corrective || (batch.irregularCare.empty() && !contents.lDopAno))
         return QStringList();
-    QDate from = firstOfMonth(batch.options.period.month);
-    for (const DateRange& days : {contents.irregularCareDays, contents.transportDays}) {
-        if (days.from.isValid() && (!from.isValid() || days.from < from))
-            from = days.from;
-    }
-    const auto claims = originalClaims(database, from.isValid() ? firstOfMonth(from) : QDate());
+    const auto claims = originalClaims(database);
     ZEPIR_TRY(claims);
     QMultiMap<QString, BilledClaim> left = claims->care;
     QStringList said;
@@ -193,12 +189,37 @@ const char* const kByCorrection =
 
 } // namespace
 
+namespace {
+
+const char* const kNotBilled = "Opravná dávka opravuje jen účty, které již vyúčtovala původní dávka. Účet, který "
+                               "žádná původní dávka nevyúčtovala, vyúčtujte původní dávkou (Charakter dávky "
+                               "\"P Původní dávka\").";
+
+/// The accounts that no original batch bills, with their patients.
+QStringList notBilledOriginally(const QMap<QString, BilledClaim>& billed, const std::vector<BilledAccount>& accounts)
+{
+    QStringList lines;
+    for (const BilledAccount& account : accounts) {
+        if (const QString number = account.head[UCTY::hciv]; !billed.contains(number))
+            lines << QString("Účet %1 (%2)").arg(number, account.head[UCTY::hjmeno].trimmed());
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
+} // namespace
+
 Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective)
 {
-    if (corrective)
-        return QString();
     const auto billed = billedOriginally(database, accounts);
     ZEPIR_TRY(billed);
+    if (corrective) {
+        const QStringList unbilled = notBilledOriginally(*billed, accounts);
+        if (unbilled.isEmpty())
+            return QString();
+        return "Tyto účty dosud nevyúčtovala žádná původní dávka, a opravná dávka se proto nevytváří:\n\n" +
+               unbilled.join('\n') + "\n\n" + kNotBilled;
+    }
     if (billed->isEmpty())
         return QString();
     return "Tyto účty již vyúčtovala původní dávka, a dávka se proto nevytváří:\n\n" +
@@ -207,10 +228,23 @@ Result<QString> billedAgain(const Database& database, const std::vector<BilledAc
 
 Result<QString> setAsideBilled(WorkingSet& set, bool corrective)
 {
-    if (corrective)
-        return QString();
     const auto billed = billedOriginally(set.database(), set.accounts);
     ZEPIR_TRY(billed);
+    if (corrective) {
+        // The rest wait for an original batch, which alone may bill them first.
+        const QStringList unbilled = notBilledOriginally(*billed, set.accounts);
+        if (unbilled.isEmpty())
+            return QString();
+        QSet<QString> numbers;
+        for (const BilledAccount& account : set.accounts) {
+            if (!billed->contains(account.head[UCTY::hciv]))
+                numbers << account.head[UCTY::hciv];
+        }
+        set.keepOpen(numbers);
+        return "Tyto účty dosud nevyúčtovala žádná původní dávka. Do opravné dávky se nezahrnou a zůstanou otevřené "
+               "pro původní dávku:\n\n" +
+               unbilled.join('\n') + "\n\n" + kNotBilled;
+    }
     if (billed->isEmpty())
         return QString();
     const QString text = "Tyto účty již vyúčtovala původní dávka. Do této dávky se nezahrnou a zůstanou otevřené:\n\n" +

@@ -22,6 +22,8 @@ struct BilledClaim {
     QString period; ///< "12/2026"
     int batch = 0;
     QDate handedOver; ///< empty while the batch has not been handed over
+    QString file = {};
+    bool listed = true; ///< whether an overview's row names the file
 
     /// "dávka č. 3 pojišťovny 111 za 12/2026, předána 05.01.2027"
     QString described() const;
@@ -44,12 +46,11 @@ struct OriginalClaims {
 QString careKey(QChar document, const QString& insurer, const QString& day, const QString& birthNumber,
                 const QString& what);
 
-/// The original batches of the periods from `fromMonth` on. A batch file that is there and cannot be read is an error
-/// naming it, as what it bills cannot be told then.
-Result<OriginalClaims> originalClaims(const Database& database, QDate fromMonth);
+/// What the original batch files of the practice bill, whatever the overview's rows say. A batch file that is there
+/// and cannot be read is an error naming it, as what it bills cannot be told then.
+Result<OriginalClaims> originalClaims(const Database& database);
 
-/// Of the given accounts with their days, those that an original batch bills already. An account is billed in the
-/// batch of its month or of a later one.
+/// Of the given accounts, those that an original batch bills already, whatever their days say now.
 Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QString, QDate>& accounts);
 
 /// For the accounts' question before they are opened again: a line for each that an original batch bills.

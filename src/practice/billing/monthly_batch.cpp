@@ -5,6 +5,7 @@
 #include "practice/billing/claims.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/format/documents.h"
 #include "practice/billing/format/invoice_file.h"
 #include "practice/billing/run.h"
@@ -34,6 +35,37 @@ RecordOf<POJISTOV> insurerRow(const Database& database, const QString& code)
     throw Failure(0, unknownInsurers(database, {code}).value(0));
 }
 
+/// The doctor's own agreement with the insurer, or else the run's code at the insurer's rate per kilometre.
+TransportRate transportRateOf(const MonthlyBatch& batch, const RecordOf<POJISTOV>& insurer)
+{
+    const TransportRate agreed = batch.settings.transportRates.value(insurer[POJISTOV::kod].trimmed());
+    return agreed.code.isEmpty() ? TransportRate{batch.options.contents.cDopKod, insurer[POJISTOV::sazbakm]} : agreed;
+}
+
+/// Trips at a rate of nothing would be invoiced for nothing, with an invoice number spent on them.
+QStringList unratedTrips(const MonthlyBatch& batch, const Database& database)
+{
+    if (!batch.options.contents.lDopAno)
+        return {};
+    QMap<QString, Decimal> kilometres;
+    for (const auto& trip : batch.trips)
+        kilometres[trip[DOLEVA::vpoj].trimmed()] += trip[DOLEVA::vkm];
+    QStringList warnings;
+    for (const auto& [code, km] : kilometres.asKeyValueRange()) {
+        const auto insurer = database.find(POJISTOV::kod, code);
+        if (!insurer)
+            continue; // named among the unknown insurers
+        const TransportRate rate = transportRateOf(batch, *insurer);
+        if (rate.amount != 0 || isFlatPerMonth(rate))
+            continue;
+        warnings << QString("Sazba Kč/Km pojišťovny %1 je nulová, a %2 km jejích cest by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu Kč/Km v Číselníku pojišťoven nebo v osobní konfiguraci lékaře a "
+                            "spusťte vytvoření dávky znovu.")
+                        .arg(code, km.toCzech(0));
+    }
+    return warnings;
+}
+
 /// What the run bills one insurer for capitation, at the doctor's rate and the given bonus.
 Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decimal bonus, Feedback& feedback)
 {
@@ -50,10 +82,9 @@ Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decim
 class InsurerWriter {
 public:
     InsurerWriter(const MonthlyBatch& batch, const AccountsByAddressee& accounts, const QString& code,
-                  const Database& database, RunOutput& output, Feedback& feedback, QStringList& billedBefore)
+                  const Database& database, RunOutput& output, Feedback& feedback)
         : batch_(batch), accounts_(accounts), contents_(batch.options.contents), settings_(batch.settings),
-          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback),
-          billedBefore_(billedBefore)
+          insurer_(insurerRow(database, code)), code_(code), output_(output), feedback_(feedback)
     {
     }
 
@@ -65,8 +96,6 @@ private:
     TransportRate transportRate() const;
     Capitation capitation() const;
     void davkaeu();
-    /// Says so when the payment is due and an earlier run billed it.
-    void noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const;
     void record(const BatchFile& file, const AgreedPayments& agreed);
     void addInvoice(const BatchFile& file, const AgreedPayments& agreed, const QString& folder);
 
@@ -78,7 +107,6 @@ private:
     QString code_;
     RunOutput& output_;
     Feedback& feedback_;
-    QStringList& billedBefore_;
     RecordOf<DAVKY> row_;
     std::vector<Record> batchRows_;
 };
@@ -91,14 +119,6 @@ bool InsurerWriter::davkamix()
     if (contents_.lDopAno && !(isFlatPerMonth(transportRate()) && batch_.flatTransportBilled.contains(code_)))
         davkadop(file, batch_.trips, insurer_, transportRate());
 
-    const bool withCapitation =
-        contents_.lKapAno && !settings_.dental && !(contents_.lPausAno && settings_.flatRates.contains(code_));
-    // Each is noted, so none may cut the others short; the run says them all at once.
-    noteBilledEarlier(withCapitation, batch_.billed.capitation, "Kapitační platba");
-    noteBilledEarlier(contents_.lPausAno && settings_.flatRates.contains(code_), batch_.billed.flatRate,
-                      "Paušální platba");
-    noteBilledEarlier(contents_.lMaxUhrAno && settings_.maximumPayments.contains(code_), batch_.billed.maximum,
-                      "Maximální úhrada");
     const Capitation paid = capitation();
     const auto unlessBilled = [&](const QMap<QString, Decimal>& agreed, const QMap<QString, QString>& billed) {
         return billed.contains(code_) ? Decimal(0) : agreed.value(code_);
@@ -137,24 +157,12 @@ BatchFile InsurerWriter::fileOfAccounts(bool eu) const
 
 TransportRate InsurerWriter::transportRate() const
 {
-    const TransportRate agreed = settings_.transportRates.value(code_);
-    return agreed.code.isEmpty() ? TransportRate{contents_.cDopKod, insurer_[POJISTOV::sazbakm]} : agreed;
+    return transportRateOf(batch_, insurer_);
 }
 
 Capitation InsurerWriter::capitation() const
 {
     return capitationOf(batch_, code_, settings_.capitationBonuses.value(code_), feedback_);
-}
-
-void InsurerWriter::noteBilledEarlier(bool due, const QMap<QString, QString>& billed, const QString& payment) const
-{
-    if (!due || !billed.contains(code_))
-        return;
-    const QString invoice = billed.value(code_);
-    const BatchPeriod& period = batch_.options.period;
-    billedBefore_ << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
-                         .arg(payment, code_, period.cDavMes(), period.cDavRok(),
-                              invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
 }
 
 void InsurerWriter::davkaeu()
@@ -219,6 +227,43 @@ void InsurerWriter::addInvoice(const BatchFile& file, const AgreedPayments& agre
 
 } // namespace
 
+QStringList billedEarlier(const MonthlyBatch& batch)
+{
+    const BatchContents& contents = batch.options.contents;
+    const BillingSettings& settings = batch.settings;
+    const BatchPeriod& period = batch.options.period;
+    QStringList said;
+    for (const QString& code : insurersOf(batch)) {
+        const auto note = [&](bool due, const QMap<QString, QString>& billed, const QString& payment) {
+            if (!due || !billed.contains(code))
+                return;
+            const QString invoice = billed.value(code);
+            said << QString("%1 pojišťovně %2 za období %3/%4 již byla vyúčtována %5.")
+                        .arg(payment, code, period.cDavMes(), period.cDavRok(),
+                             invoice.isEmpty() ? "dřívější dávkou" : "fakturou č. " + invoice);
+        };
+        const bool flatRate = contents.lPausAno && settings.flatRates.contains(code);
+        note(contents.lKapAno && !settings.dental && !flatRate, batch.billed.capitation, "Kapitační platba");
+        note(flatRate, batch.billed.flatRate, "Paušální platba");
+        note(contents.lMaxUhrAno && settings.maximumPayments.contains(code), batch.billed.maximum, "Maximální úhrada");
+    }
+    return said;
+}
+
+QStringList unsaidEarlierBills(const MonthlyBatch& batch)
+{
+    QStringList said = billedEarlier(batch);
+    if (!batch.billedCare.isEmpty())
+        said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
+    said.removeIf([&](const QString& line) { return batch.saidEarlier.contains(line); });
+    return said;
+}
+
+QString earlierBillsText(const QStringList& lines)
+{
+    return lines.isEmpty() ? QString() : lines.join('\n') + "\n\nZnovu se neúčtuje.";
+}
+
 std::vector<std::pair<QString, Capitation>> expectedCapitation(const MonthlyBatch& batch)
 {
     // The recapitulation has already warned of every patient without a birth date.
@@ -235,6 +280,10 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
 {
     const BatchPeriod& period = batch.options.period;
     batch.billed = {};
+    const auto note = [&](QMap<QString, QString>& billed, const QString& insurer, const QString& invoice) {
+        if (!billed.contains(insurer))
+            billed.insert(insurer, invoice);
+    };
     for (const auto& row : database.matching(DAVKY::rok, period.cDavRok()).inStoredOrder()) {
         if (row[DAVKY::mes] != period.cDavMes() || row[DAVKY::icz].trimmed() != batch.settings.icz.trimmed())
             continue;
@@ -242,8 +291,41 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
         for (const auto& [field, billed] : {std::pair{DAVKY::kapcena, &batch.billed.capitation},
                                             {DAVKY::pauscena, &batch.billed.flatRate},
                                             {DAVKY::maxuhrada, &batch.billed.maximum}}) {
-            if (row[field] != 0 && !billed->contains(insurer))
-                billed->insert(insurer, row[DAVKY::fakcislo].trimmed());
+            if (row[field] != 0)
+                note(*billed, insurer, row[DAVKY::fakcislo].trimmed());
+        }
+    }
+    // The invoices that went to the insurers say so too, whatever became of their rows.
+    const auto filed = filedBatches(database, true).orThrow();
+    for (const FiledBatch& file : filed) {
+        QString insurer = file.insurer;
+        QString invoice;
+        bool ours = false;
+        for (const ReadRecord& record : file.records) {
+            const QChar kind = record.line.isEmpty() ? QChar() : record.line.front();
+            if (kind == 'F') {
+                ours = record["IČZ"].trimmed() == batch.settings.icz.trimmed();
+                insurer = record["Pojišťovna"].trimmed().isEmpty() ? insurer : record["Pojišťovna"].trimmed();
+            } else if (kind == 'V' || kind == 'Z') {
+                ours = ours && record["Měsíc"].trimmed() == period.cDavMes() &&
+                       record["Rok"].trimmed() == period.cDavRok();
+                invoice = record["Číslo faktury"].trimmed();
+            }
+            if (!ours || (kind != 'D' && kind != 'Z'))
+                continue;
+            switch (PaymentKind(record["Druh úhrady"].toInt())) {
+            case PaymentKind::Capitation:
+                note(batch.billed.capitation, insurer, invoice);
+                break;
+            case PaymentKind::FlatRate:
+                note(batch.billed.flatRate, insurer, invoice);
+                break;
+            case PaymentKind::Maximum:
+                note(batch.billed.maximum, insurer, invoice);
+                break;
+            case PaymentKind::Performance:
+                break;
+            }
         }
     }
 }
@@ -416,6 +498,7 @@ QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
     if (const QString warning = unpriced.warning(); !warning.isEmpty())
         warnings << warning;
     warnings << unratedPoints(points, tariff);
+    warnings << unratedTrips(batch, database);
     return warnings;
 }
 
@@ -486,14 +569,11 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
 {
     const QStringList codes = insurersOf(batch);
     const Database database = output.database();
-    QStringList billedBefore;
+    const QStringList billedBefore = billedEarlier(batch);
+    // Each is noted, so none may cut the others short; the run says them all at once, unless its window did.
     const auto sayBilledBefore = qScopeGuard([&] {
-        if (billedBefore.isEmpty() && batch.billedCare.isEmpty())
-            return;
-        QStringList said = billedBefore;
-        if (!batch.billedCare.isEmpty())
-            said << "Původní dávka již vyúčtovala:\n" + batch.billedCare.join('\n');
-        feedback.warnUser(said.join('\n') + "\n\nZnovu se neúčtuje.", "Vytvoření dávky");
+        if (const QStringList said = unsaidEarlierBills(batch); !said.isEmpty())
+            feedback.warnUser(earlierBillsText(said), "Vytvoření dávky");
     });
     return output.produce([&] {
         // Here, where every path to the files passes: a claim stands in one original batch.
@@ -504,18 +584,19 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
         int written = 0;
         for (int done = 0; const QString& code : codes) {
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 0);
-            written += int(InsurerWriter(batch, accounts, code, database, output, feedback, billedBefore).davkamix());
+            written += int(InsurerWriter(batch, accounts, code, database, output, feedback).davkamix());
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
         if (written == 0 && !codes.isEmpty()) {
             const BatchPeriod& period = batch.options.period;
-            throw Failure(0, QString(billedBefore.isEmpty()
-                                         ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
-                                           "nevytváří."
-                                         : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
-                                           "nevytváří.")
-                                 .arg(period.cDavMes(), period.cDavRok()));
+            throw Failure(kNothingToBill,
+                          QString(billedBefore.isEmpty() && batch.billedCare.isEmpty()
+                                      ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
+                                        "nevytváří."
+                                      : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
+                                        "nevytváří.")
+                              .arg(period.cDavMes(), period.cDavRok()));
         }
     });
 }

@@ -32,11 +32,23 @@ struct MonthlyBatch {
     QStringList billedCare = {};
     /// The insurers whose flat transport of the month an original batch of it billed already.
     QSet<QString> flatTransportBilled = {};
+    /// What the run's window has said already of what earlier batches billed, before its recapitulations.
+    QStringList saidEarlier = {};
 };
+
+/// The run found that earlier batches of the period billed all there was: said once, as no fault.
+inline constexpr int kNothingToBill = 9101;
 
 /// What the overview holds of the run's period and facility: a period's capitation, flat rate and maximum payment are
 /// billed once.
 void readEarlierBills(MonthlyBatch& batch, const Database& database);
+
+/// The agreed payments of the period that earlier batches billed, a line for each insurer and payment.
+QStringList billedEarlier(const MonthlyBatch& batch);
+/// What the run has to say of all that earlier batches billed and it leaves out, but for what `saidEarlier` holds.
+QStringList unsaidEarlierBills(const MonthlyBatch& batch);
+/// Those lines, as the run says them.
+QString earlierBillsText(const QStringList& lines);
 
 /// Reads the irregular care and the trips, as far as the options include them.
 void readOtherCare(MonthlyBatch& batch, const Database& database);

@@ -4,6 +4,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
 #include "framework/context/uniq.h"
+#include "framework/db/folders.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -33,10 +34,12 @@ T storedValue(const Setting<T>& counter)
     return stored ? as<T>(*stored) : counter();
 }
 
+constexpr char kJournalName[] = ".~davka.run";
+
 /// Beside the practice's database, so that no other practice's run reads it.
 QString journalOf(const Database& database)
 {
-    return database.path().isEmpty() ? QString() : folderOf(database.path()) + ".~davka.run";
+    return database.path().isEmpty() ? QString() : folderOf(database.path()) + kJournalName;
 }
 
 /// The stored kind of the invoice counter's rows.
@@ -100,6 +103,25 @@ Result<RunLock> RunLock::take(const Database& database)
         return settleRun(journalOf(database), [&](const QString& decision) { return isStored(database, decision); });
     }));
     return RunLock(std::move(batches));
+}
+
+Status settleBeforeRestore(const QString& folder)
+{
+    const QString journal = withSlash(folder) + kJournalName;
+    if (!fileExists(journal))
+        return {};
+    const auto refused = [&](const Error& cause) {
+        return Error{cause.number, "Nelze dokončit záznam poslední dávky (soubor " + QDir::toNativeSeparators(journal) +
+                                       "), a data proto nelze obnovit: po obnovení by se dávka, kterou již mohla "
+                                       "pojišťovna dostat, vymazala.\n\n" +
+                                       cause.text};
+    };
+    const Result<Database> database = Database::open(databaseIn(folder), OpenMode::ReadOnly);
+    if (!database)
+        return refused(database.error());
+    const Status settled = attempt(
+        [&] { return settleRun(journal, [&](const QString& decision) { return isStored(*database, decision); }); });
+    return settled ? settled : Status(refused(settled.error()));
 }
 
 Status settleRuns(const Database& database)
@@ -307,6 +329,8 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
     // A run without files has no journal but what it noted of its invoices.
     if (!issuedInvoices_.isEmpty())
         (void)eraseFile(journalOf(database_));
+    if (const QString journal = journalOf(database_); !journal.isEmpty() && fileExists(journal))
+        journalLeft_ = journal;
     const QStringList missing = files_.restoreMissing();
     if (missing.isEmpty())
         return {};

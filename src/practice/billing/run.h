@@ -68,6 +68,9 @@ public:
     /// what still is not.
     QStringList writeMissingAgain() const { return files_.restoreMissing(); }
 
+    /// After `store`: the journal of a recorded run that could not be erased, or nothing. The next run erases it.
+    QString journalLeft() const { return journalLeft_; }
+
     /// The run is recorded and its accounts closed, but some of its files have gone and could not be written again.
     static constexpr int kRecordedWithoutFiles = 9100;
 
@@ -97,10 +100,15 @@ private:
     QString decision_;
     std::function<void()> withCounters_;
     QStringList laterIds_;
+    QString journalLeft_;
 };
 
 /// Finishes or undoes a run that was cut off. `take` does so; the overviews call it too, before they show anything.
 Status settleRuns(const Database& database);
+
+/// Before the practice in `folder` is replaced by a restore: a journal left by a recorded run is settled by the rows
+/// that still name its batch, as the restored ones would not, and the files that the insurer holds would go with it.
+Status settleBeforeRestore(const QString& folder);
 
 /// A warning for each code that the list of insurers lacks.
 QStringList unknownInsurers(const Database& database, const QStringList& codes);

@@ -264,6 +264,7 @@ TEST_F(BatchFiles, CorrectiveInvoiceForAPeriodListsNoBatches)
     uconfig.cZibFakBankUcet.set("601782");
     ASSERT_OK(uconfig.cZibPoslFakt.save("000071"));
     station.add(RecordOf<FAKTURY>().set(FAKTURY::doklad, "000072"));
+    billedBefore();
     addBillable(account(2));
     options.period.corrective = true;
     options.invoice = {InvoiceKind::ForPeriod, PaymentKind::Capitation, InvoiceInterval::Quarterly};

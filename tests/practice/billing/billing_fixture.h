@@ -2,9 +2,12 @@
 
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/format/file_reader.h"
+#include "practice/core/settings.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
 #include "tables/davkyr.h"
@@ -17,6 +20,9 @@
 #include "tables/uctyleky.h"
 #include "tables/uctyvyk.h"
 #include "tables/vykaza.h"
+#include "tables/vykony.h"
+
+#include <QDirIterator>
 
 namespace zepir {
 
@@ -34,14 +40,11 @@ protected:
             expectBatchesAgree();
     }
 
-    /// Every batch row's files are where it says and hold its batches and invoice, no closed account lacks the
-    /// batch that billed it, and no account, drug document or other document stands in two original batches.
+    /// Every batch row's files are where it says and hold its batches and invoice; and, read from the batch folder's
+    /// files whatever the rows say, no closed account lacks the batch that billed it, no account, drug document or
+    /// other document stands in two original batches, and no batch or invoice number is in two files.
     void expectBatchesAgree() const
     {
-        QSet<QString> billed;
-        QMap<QString, QString> originalOf; // document -> the original batch that bills it
-        // Irregular care and trips take new numbers at each run: each line as often as it is kept, at most.
-        QMap<QString, int> billedCare;
         for (const auto& row : station.db().rows<DAVKY>()) {
             for (const bool eu : {false, true}) {
                 const DavkyFields& fields = davkyFields(eu);
@@ -50,40 +53,9 @@ protected:
                 if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
                     const Result<QByteArray> bytes = readFile(runFilePath(kdavka));
                     ASSERT_TRUE(bytes) << kdavka.toStdString();
-                    QString batch;
-                    QString document;
-                    const auto inOriginal = [&](const QString& document) {
-                        if (row[DAVKY::char_] != "P")
-                            return;
-                        const QString where = kdavka + " " + batch;
-                        const QString before = originalOf.value(document, where);
-                        EXPECT_EQ(before, where) << "in two original batches: " << document.toStdString();
-                        originalOf.insert(document, where);
-                    };
                     for (const ReadRecord& record : readKdavka(*bytes)) {
-                        if (record.line.startsWith('D')) {
-                            batch = QString::number(record["Číslo dávky"].toInt());
-                            inFile << batch;
-                        }
-                        if (record.line.startsWith('A') || record.line.startsWith('E')) {
-                            billed << record["Číslo dokladu"];
-                            inOriginal(record["Číslo dokladu"]);
-                        }
-                        // The drugs' document takes the number after its account's.
-                        if (record.line.startsWith('Z')) {
-                            billed << zeroPadded(record["Číslo dokladu"].toInt() - 1, 7);
-                            inOriginal(zeroPadded(record["Číslo dokladu"].toInt() - 1, 7));
-                        }
-                        if (!record.line.startsWith('V') && !record.line.startsWith('N'))
-                            document = record.line.left(1);
-                        // A month's flat transport has a line of no day and no patient.
-                        if (record.line.startsWith('V') && row[DAVKY::char_] == "P" &&
-                            (document == "P" || document == "J") && !record["Datum"].isEmpty()) {
-                            ++billedCare[QStringList{document, row[DAVKY::poj], record["Datum"],
-                                                     record["Číslo pojištěnce"],
-                                                     record[document == "P" ? "Kód výkonu" : "Km"]}
-                                             .join('|')];
-                        }
+                        if (record.line.startsWith('D'))
+                            inFile << QString::number(record["Číslo dávky"].toInt());
                     }
                 }
                 QStringList recorded;
@@ -98,6 +70,95 @@ protected:
                     const QList<ReadRecord> invoice = readFdavka(*bytes);
                     ASSERT_GT(invoice.size(), 1) << fdavka.toStdString();
                     EXPECT_EQ(invoice[1]["Číslo faktury"].toLongLong(), row[fields.fakcislo].toLongLong());
+                }
+            }
+        }
+        expectFilesAgree();
+    }
+
+    /// What the insurers hold: the files of the practice's batch folder.
+    void expectFilesAgree() const
+    {
+        QSet<QString> billed;
+        QMap<QString, QString> originalOf; // document -> the original batch that bills it
+        QMap<QString, QString> batchIn;    // batch number -> the file that holds it
+        QMap<QString, QString> invoiceIn;  // invoice number -> its file
+        // Irregular care and trips take new numbers at each run: each line as often as it is kept, at most.
+        QMap<QString, int> billedCare;
+        // The practice's batch folder, and the files that its rows name elsewhere; of another practice that was given
+        // the same folder, only the batches of its own facility.
+        QStringList paths;
+        if (const QString root = batchFolderPath(); !root.isEmpty()) {
+            for (QDirIterator found(root, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+                paths << QFileInfo(found.next()).canonicalFilePath();
+        }
+        for (const auto& row : station.db().rows<DAVKY>()) {
+            for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
+                if (const QFileInfo file(runFilePath(row[field])); !isBlank(row[field]) && file.isFile())
+                    paths << file.canonicalFilePath();
+            }
+        }
+        paths.removeDuplicates();
+        QSet<QString> own{uconfig.cZibIcz().trimmed()};
+        for (const auto& row : station.db().rows<DAVKY>())
+            own << row[DAVKY::icz].trimmed();
+        for (const QString& path : paths) {
+            const QString name = fileNameOf(path);
+            const bool invoice = isInvoiceFile(name);
+            if (!invoice && !isClaimFile(name))
+                continue;
+            SCOPED_TRACE(path.toStdString());
+            const QByteArray bytes = readFile(path).valueOr({});
+            const QString insurer = name.mid(name.indexOf('.') + 1);
+            QString batch;
+            QString document;
+            bool original = false;
+            bool ours = true;
+            const auto once = [&](QMap<QString, QString>& seen, const QString& number, const char* what) {
+                const QString before = seen.value(number, path);
+                EXPECT_EQ(before, path) << what << " in two files: " << number.toStdString();
+                seen.insert(number, path);
+            };
+            for (const ReadRecord& record : invoice ? readFdavka(bytes) : readKdavka(bytes)) {
+                if (invoice) {
+                    if (record.line.startsWith('F'))
+                        ours = own.contains(record["IČZ"].trimmed());
+                    if (ours && (record.line.startsWith('V') || record.line.startsWith('Z')))
+                        once(invoiceIn, record["Číslo faktury"].trimmed(), "invoice");
+                    continue;
+                }
+                if (record.line.startsWith('D')) {
+                    batch = QString::number(record["Číslo dávky"].toInt());
+                    ours = own.contains(record["IČZ"].trimmed());
+                    original = ours && record["Charakter"] == "P";
+                    if (ours)
+                        once(batchIn, batch, "batch");
+                    continue;
+                }
+                if (!ours)
+                    continue;
+                const auto inOriginal = [&](const QString& document) {
+                    billed << document;
+                    if (!original)
+                        return;
+                    const QString where = path + " " + batch;
+                    const QString before = originalOf.value(document, where);
+                    EXPECT_EQ(before, where) << "in two original batches: " << document.toStdString();
+                    originalOf.insert(document, where);
+                };
+                if (record.line.startsWith('A') || record.line.startsWith('E'))
+                    inOriginal(record["Číslo dokladu"]);
+                // The drugs' document takes the number after its account's.
+                if (record.line.startsWith('Z'))
+                    inOriginal(zeroPadded(record["Číslo dokladu"].toInt() - 1, 7));
+                if (!record.line.startsWith('V') && !record.line.startsWith('N'))
+                    document = record.line.left(1);
+                // A month's flat transport has a line of no day and no patient.
+                if (record.line.startsWith('V') && original && (document == "P" || document == "J") &&
+                    !record["Datum"].isEmpty()) {
+                    ++billedCare[QStringList{document, insurer, record["Datum"], record["Číslo pojištěnce"],
+                                             record[document == "P" ? "Kód výkonu" : "Km"]}
+                                     .join('|')];
                 }
             }
         }
@@ -116,7 +177,7 @@ protected:
             EXPECT_LE(times, keptCare.value(line))
                 << "billed by more original batches than kept: " << line.toStdString();
         // Only where batches were written: some tests close accounts by the closing step alone.
-        if (!station.db().rows<DAVKY>().exists())
+        if (billed.isEmpty() && !station.db().rows<DAVKY>().exists())
             return;
         for (const auto& head : station.db().matching(UCTY::hukl, "X")) {
             const bool billable = station.db().matching(UCTYVYK::hciv, head[UCTY::hciv]).exists() ||
@@ -147,6 +208,7 @@ protected:
         }
         station.add(RecordOf<JDG4>().set(JDG4::kod, "Z000"));
         station.add(RecordOf<ODBORN>().set(ODBORN::kod, "001"));
+        station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
     }
 
     static RecordOf<UCTY> account(int number, const QString& insurer = "111")
@@ -201,6 +263,18 @@ protected:
     static QByteArray lines(const QStringList& texts)
     {
         return texts.join("\r\n").append("\r\n").replace("·", " ").toLatin1();
+    }
+
+    /// The batch file that an original run of March left for insurer 111, billing the account 0000002, whose row the
+    /// overview no longer has.
+    void billedBefore() const
+    {
+        std::ignore = fconfig.nZibPoslDavka.save(1);
+        folder.write("SPRAVCE/D_2025_03_P/KDAVKA.111",
+                     lines({"DP98123456781200202503·····1··1········200··············0.00101:6.2.33····03:6.2.33·····",
+                            "A000000200··1111112345001······0018001011238Z000················0················0.00····"
+                            "200·",
+                            "V10032025095431001·······200·"}));
     }
 
     qint64 openAccounts() const { return station.db().matching(UCTY::hukl, "").count(); }

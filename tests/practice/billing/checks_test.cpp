@@ -232,7 +232,7 @@ TEST(ToothRules, JudgeEachPositionAndBoth)
 
 TEST_F(Checks, CapitationCoversProceduresOnlyOfItsSpecialtiesAndNotForTheEu)
 {
-    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::pjp, "5"));
+    station.db().update(station.db().find(VYKONY::kod, "09543")->set(VYKONY::pjp, "5"));
     addBillable(account(2));
     addBillable(account(4).set(UCTY::hodb, "002"));
     addBillable(account(6).set(UCTY::htyp, "4"));

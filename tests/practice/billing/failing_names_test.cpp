@@ -4,6 +4,7 @@
 #include "practice/billing/batch_test.h"
 #include "practice/billing/file_calls.h"
 #include "tables/davky.h"
+#include "tables/faktury.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -105,6 +106,28 @@ TEST_F(FailingNames, EachRenameOrRemovalThatFailsLeavesTheRunWholeOrUndone)
         if (HasFatalFailure())
             return;
     }
+}
+
+TEST_F(FailingNames, AJournalLeftByARecordedRunIsSettledBeforeARestoreAndKeepsTheHandedOverFilesAndNumbers)
+{
+    ASSERT_OK(billMonth({}));
+    const int operations = trap.seen;
+    // The erasure of the journal, the last call, fails after the commit: the run is recorded.
+    options.period = {options.period.month.addMonths(1)};
+    ASSERT_OK(billMonth({operations, operations + 1}));
+    const QString journal = folderOf(station.db().path()) + ".~davka.run";
+    ASSERT_TRUE(fileExists(journal));
+    const QStringList handedOver = namedFiles();
+    const QString lastInvoice = uconfig.cZibPoslFakt();
+
+    ASSERT_OK(settleBeforeRestore(folderOf(station.db().path())));
+    EXPECT_FALSE(fileExists(journal));
+    // The restored rows know nothing of the second month; its files are what the insurer holds.
+    ASSERT_GT(station.db().matching(DAVKY::mes, "04").remove(), 0);
+    ASSERT_GT(station.db().matching(FAKTURY::mes, "04").remove(), 0);
+    ASSERT_OK(settleRuns(station.db()));
+    EXPECT_EQ(namedFiles(), handedOver);
+    EXPECT_EQ(uconfig.cZibPoslFakt(), lastInvoice);
 }
 
 /// The batch folder, set elsewhere than the practice (a stick, a share), taken away at one call of the run.

@@ -90,6 +90,8 @@ protected:
         if (practice != oApp.nFirma) {
             station.openPractice(practice);
             prepare(batchFolder);
+            // Another practice is another facility.
+            uconfig.cZibIcz.set(practice % 2 == 0 ? "87654329" : "12345678");
         }
         fconfig.cZibDavkyAdr.set(batchFolder);
         addBillable(account(number));
@@ -243,6 +245,55 @@ TEST_F(RepeatRuns, IrregularCareAndTripsOfAMonthAreBilledOnceByItsOriginalBatche
     feedback.texts.clear();
     ASSERT_OK(bill());
     EXPECT_TRUE(file("KDAVKA.111", "D_2025_03_O").contains("V10032025800101123801023"));
+}
+
+} // namespace
+} // namespace zepir
+
+namespace zepir {
+namespace {
+
+/// What a delete of the overview's rows or a restore of the morning's backup leaves: the batch files, and the
+/// accounts open again.
+TEST_F(RepeatRuns, AMonthWhoseRowsAreGoneIsKnownByItsFilesAccountsCapitationAndNumbers)
+{
+    uconfig.nZibKapPausal.set(50);
+    options.contents.lKapAno = true;
+    station.add(card("Novák Jan", "111", kDay.addYears(-1)));
+    addBillable(account(2));
+    ASSERT_OK(bill());
+    const QMap<QString, QByteArray> handedOver = filesIn(folder.path());
+    station.db().rows<DAVKY>().remove();
+    station.db().rows<DAVKYR>().remove();
+    station.db().rows<FAKTURY>().remove();
+    for (auto head : station.db().rows<UCTY>().toList())
+        station.db().update(head.set(UCTY::hukl, ""));
+    for (auto line : station.db().rows<UCTYVYK>().toList())
+        station.db().update(line.set(UCTYVYK::vukl, ""));
+    // Re-dated into the next month, as the account's header lets it be.
+    for (auto head : station.db().matching(UCTY::hciv, "0000002").toList())
+        station.db().update(head.set(UCTY::hdat, QDate(2025, 4, 2)));
+    addBillable(account(4).set(UCTY::hdat, kDay.addDays(5)));
+    feedback.texts.clear();
+    ASSERT_OK(bill());
+
+    ASSERT_EQ(feedback.questions.size(), 1);
+    EXPECT_THAT(feedback.questions[0], testing::AllOf(HasText("Účet 0000002 (Novák Jan): dávka č. 2 pojišťovny 111"),
+                                                      HasText("(v Přehledu vytvořených dávek chybí)")));
+    QMap<QString, QByteArray> now = filesIn(folder.path());
+    for (const auto& [path, bytes] : handedOver.asKeyValueRange())
+        EXPECT_EQ(now.take(path), bytes) << path.toStdString();
+    const InsurerView late =
+        InsurerView::read(now.value("SPRAVCE/D_2025_03_P_2/KDAVKA.111"), now.value("SPRAVCE/D_2025_03_P_2/FDAVKA.111"));
+    ASSERT_EQ(late.batches.size(), 1u);
+    EXPECT_EQ(late.batches[0].accounts, QStringList{"0000004"});
+    // The invoice that the insurer holds says that the month's capitation is paid.
+    ASSERT_EQ(late.listed.size(), 1u);
+    EXPECT_EQ(late.listed[0].kind, "1");
+    EXPECT_THAT(
+        feedback.texts.join('\n'),
+        HasText("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001."));
+    EXPECT_EQ((*station.db().matching(UCTY::hciv, "0000002").first())[UCTY::hukl], "");
 }
 
 } // namespace

@@ -213,7 +213,6 @@ TEST_F(Safety, OneRunAtATimeAndItsAccountsAreKeptFromOthers)
 
 TEST_F(Safety, TheCardCannotWriteToAnAccountThatIsBeingBilled)
 {
-    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "09543").set(VYKONY::bod, 200));
     addBillable(account(2));
     Accounts elsewhere(station.otherStation());
     const Account head = *elsewhere.find("0000002");

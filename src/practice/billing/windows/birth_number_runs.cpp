@@ -16,6 +16,7 @@
 #include "practice/core/settings.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace zepir {
 namespace {
@@ -86,9 +87,12 @@ std::optional<InsurerAnswer> askForAnswer()
     const Status read = runStep(kComparing, [&](Feedback& feedback) -> Status {
         if (!fileExists(*path))
             return Error{0, "Soubor " + QDir::toNativeSeparators(*path) + " neexistuje. Operace bude přerušena!"};
-        const Result<QByteArray> bytes = readFile(*path);
-        ZEPIR_TRY(bytes);
-        auto lines = readInsurerAnswer(*bytes, practiceDatabase(), feedback);
+        // Read a line at a time, as a file picked by mistake may be of any size.
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Error{0, "Soubor " + QDir::toNativeSeparators(*path) + " nelze přečíst: " + file.errorString() +
+                                " Operace bude přerušena!"};
+        auto lines = readInsurerAnswer(file, practiceDatabase(), feedback);
         if (!lines)
             return Error{0, "Soubor " + QDir::toNativeSeparators(*path) + ' ' + lines.error().text +
                                 " Operace bude přerušena!"};

@@ -4,8 +4,11 @@
 #include "framework/context/msg.h"
 #include "framework/context/print_request.h"
 #include "framework/context/sezeni.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/core/practice_type.h"
 
 #include <QDir>
@@ -101,7 +104,10 @@ void frmDavky::addSums(Panel& page, bool eu)
     showAmount(points, "", fields.sumcenbod).hint("Cena bodů.");
     showAmount(care, "Přímý materiál", fields.summatkc);
     showAmount(care, "Léčiva", fields.sumcena);
-    showAmount(care, "Celkem Kč v dávkách", fields.vdavkachkc);
+    // Not the recapitulation's "Kč celkem za dávky", which adds the price of the points.
+    showAmount(care, "Celkem Kč v dávkách", fields.vdavkachkc)
+        .hint("Přímý materiál a léčiva, jak je uvádějí soubory dávek; cenu bodů k nim připočítává faktura (Celkem Kč "
+              "k vyúčtování).");
 
     Panel& agreed = both.column();
     if (withCapitation) {
@@ -204,9 +210,55 @@ void frmDavky::tisk()
     printReport({"Davky", kCaption, &davky_});
 }
 
+bool frmDavky::vymazh(bool llDefault)
+{
+    if (mainTable().eof())
+        return frmhlav::vymazh(llDefault);
+    QStringList handed;
+    for (const bool eu : {false, true}) {
+        const DavkyFields& fields = davkyFields(eu);
+        if (davky_[fields.odeslana].isValid())
+            handed << QString("%1faktura č. %2, předána %3")
+                          .arg(eu ? "EU: " : "", davky_[fields.fakcislo].trimmed(),
+                               davky_[fields.odeslana].toString("dd.MM.yyyy"));
+    }
+    if (!handed.isEmpty()) {
+        const QString question =
+            QString("Dávka pojišťovny %1 za %2/%3 byla pojišťovně předána (%4).\n\nVymazáním záznamu se dávka "
+                    "pojišťovně nevrací: její soubory zůstanou v adresáři pro dávky a účty, které vyúčtovala, "
+                    "zůstanou vyúčtované. Opravu vyúčtujte opravnou dávkou.\n\nPřejete si záznam přesto vymazat?")
+                .arg(davky_[DAVKY::poj].trimmed(), davky_[DAVKY::mes], davky_[DAVKY::rok], handed.join("; "));
+        if (!msg::lanone(question, false, kCaption))
+            return false;
+    }
+    return frmhlav::vymazh(llDefault);
+}
+
 void frmDavky::vymazpod()
 {
     davkyr_.rows().remove();
+}
+
+void frmDavky::vymaz_mm(const Record& record)
+{
+    frmhlav::vymaz_mm(record);
+    QStringList kept;
+    for (const bool eu : {false, true}) {
+        const DavkyFields& fields = davkyFields(eu);
+        if (record.get<QDate>(fields.odeslana.name).isValid())
+            continue;
+        for (const auto& field : {fields.kdavka, fields.fdavka}) {
+            const QString path = runFilePath(record.get<QString>(field.name));
+            // Renamed rather than erased: its numbers stay spent, and nothing the doctor may need is lost.
+            if (!isBlank(path) && fileExists(path) && !renameFile(path, path + kSetAsideSuffix))
+                kept << QDir::toNativeSeparators(path);
+        }
+    }
+    if (!kept.isEmpty())
+        msg::vystraha("Tyto soubory vymazané dávky se nepodařilo přejmenovat, a účty, které vyúčtovaly, proto "
+                      "zůstávají vyúčtované:\n\n" +
+                          kept.join('\n'),
+                      kCaption);
 }
 
 } // namespace zepir

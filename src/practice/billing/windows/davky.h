@@ -20,6 +20,8 @@ public:
     frmDavky();
 
     void tisk() override;
+    /// A batch handed over only after a question that names it: its files stay, and what they bill stays billed.
+    bool vymazh(bool llDefault = false) override;
 
 private:
     void addList();
@@ -30,6 +32,8 @@ private:
     void addBreakdown();
     void printForRow(const QString& report, const QString& title, bool eu) const;
     void vymazpod() override;
+    /// The files of a batch never handed over go out of the way, so that its accounts can be billed again.
+    void vymaz_mm(const Record& record) override;
 
     CursorOf<DAVKY>& davky_ = open<DAVKY>();
     CursorOf<DAVKYR>& davkyr_ = open<DAVKYR>();

@@ -7,6 +7,7 @@
 #include "practice/accounts/accounts.h"
 #include "practice/billing/claims.h"
 #include "practice/billing/handed_out.h"
+#include "practice/billing/run.h"
 #include "practice/billing/windows/davky.h"
 #include "practice/billing/windows/faktury.h"
 #include "practice/billing/windows/file_viewer.h"
@@ -59,7 +60,9 @@ void registerBilling()
     menuActions().add("cti_fd", [] { oApp.oSession->spustform("Cti_fd", QString()); });
 
     numberKeepers()["davky"] = [](const QString& folder) -> std::function<Status(const QString&)> {
-        return [before = handedOut(folder)](const QString& restored) -> Status {
+        const Status settled = settleBeforeRestore(folder);
+        return [before = handedOut(folder), settled](const QString& restored) -> Status {
+            ZEPIR_TRY(settled);
             const Result<QStringList> guesses = keepAbove(restored, before);
             ZEPIR_TRY(guesses);
             for (const QString& guess : *guesses)

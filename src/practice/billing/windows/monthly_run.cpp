@@ -15,6 +15,8 @@
 #include "practice/billing/windows/step_window.h"
 #include "practice/core/settings.h"
 
+#include <QDir>
+
 namespace zepir {
 namespace {
 
@@ -178,6 +180,8 @@ private:
     bool askAccounts();
     bool prepareAccounts();
     bool confirmCapitation();
+    /// What earlier batches billed, said as soon as the run knows it.
+    void sayBilledEarlier();
     bool askInvoices();
     bool write();
     bool store();
@@ -289,7 +293,19 @@ bool MonthlyRun::prepareAccounts()
                           "!\n\nVytváření dávky bude přerušeno. Opravte vstupní data a spusťte dávku znovu.",
                       kTitle);
     }
+    sayBilledEarlier();
     return Dlg_Davkas(checked.totals).run();
+}
+
+void MonthlyRun::sayBilledEarlier()
+{
+    // Before the recapitulations, which would otherwise show what the run then leaves out.
+    readOtherCare(batch_, lock_.database());
+    readEarlierBills(batch_, lock_.database());
+    const QStringList said = unsaidEarlierBills(batch_);
+    batch_.saidEarlier << said;
+    if (!said.isEmpty())
+        msg::varovani(earlierBillsText(said), kTitle);
 }
 
 bool MonthlyRun::confirmCapitation()
@@ -305,7 +321,7 @@ bool MonthlyRun::confirmCapitation()
         &log_)
         .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
-    readEarlierBills(batch_, lock_.database());
+    sayBilledEarlier();
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
         .run();
@@ -380,6 +396,13 @@ bool MonthlyRun::store()
                   Davka_9, [&](Feedback& feedback) { return storeWith([&] { selection_->closeWithin(feedback); }); },
                   &log_)
             : storeWith([] {});
+    if (const QString journal = output_->journalLeft(); !journal.isEmpty()) {
+        msg::varovani("Dávka byla zaznamenána, ale soubor " + QDir::toNativeSeparators(journal) +
+                          ", který zapisování dávky hlídá, se nepodařilo vymazat. Vymaže se při příštím vytvoření "
+                          "dávky nebo otevření Přehledu vytvořených dávek; zkontrolujte, zda lze do adresáře dat "
+                          "firmy zapisovat.",
+                      kTitle);
+    }
     if (stored)
         return true;
     if (stored.error().number == RunOutput::kRecordedWithoutFiles)

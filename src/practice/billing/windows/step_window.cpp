@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/frmteplo.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "platform/core/clock.h"
+#include "practice/billing/monthly_batch.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/dialog_parts.h"
 
@@ -67,7 +68,7 @@ bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const
         const Status written = runStep(step, write, log);
         if (written)
             return true;
-        if (written.error().number == RunOutput::kRecordedWithoutFiles)
+        if (written.error().number == RunOutput::kRecordedWithoutFiles || written.error().number == kNothingToBill)
             return warned(written.error().text, title);
         if (!written.error().text.isEmpty())
             msg::vystraha(written.error().text, "Chyba");

@@ -2,6 +2,7 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "practice/billing/claims.h"
 #include "practice/billing/windows/windows_test.h"
 #include "support/driver/inspection.h"
 #include "support/os/desktop.h"
@@ -50,6 +51,9 @@ TEST_F(Overviews, ABatchIsShownPrintedAndViewed)
     fconfig.cZibDic.set("CZ7001011234");
     openBilledMonth("Karta");
     EXPECT_EQ(ui.text("celkemkc"), "255,50");
+    // The money that the batch files state, told apart from the recapitulation's sum with the points.
+    EXPECT_EQ(ui.text("vdavkachkc"), "35,50");
+    EXPECT_THAT(ui.widget("vdavkachkc").toolTip(), HasText("cenu bodů k nim připočítává faktura"));
     ui.press("cmdFaktur");
     const QString invoice = print();
     EXPECT_THAT(invoice, testing::AllOf(HasText("č. 0000000001"), HasText("19-123457/0100"),
@@ -125,9 +129,29 @@ TEST_F(Overviews, OnlyOwnBatchesAreListedAndOnlyTheDayIsEdited)
     ui.enter("odeslana", "7.4.2025");
     toolbar("uloz");
     EXPECT_TRUE(station.db().matching(DAVKY::odeslana, QDate(2025, 4, 7)).exists());
+}
+
+TEST_F(Overviews, AHandedOverBatchIsDeletedOnlyAfterAQuestionNamingItAndStaysBilled)
+{
+    openBilledMonth("Karta");
+    toolbar("zmena");
+    ui.enter("odeslana", "7.4.2025");
+    toolbar("uloz");
     toolbar("vymazh");
-    ui.answer("", "Ano");
-    EXPECT_FALSE(station.db().rows<DAVKYR>().exists());
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("faktura č. 0000000001, předána 07.04.2025"),
+                                                testing::Not(HasText("EU:")), HasText("zůstanou vyúčtované")));
+    ui.answer("Přejete si záznam přesto vymazat?", "Ne");
+    EXPECT_TRUE(station.db().rows<DAVKYR>().exists());
+    toolbar("vymazh");
+    ui.answer("Přejete si záznam přesto vymazat?", "Ano");
+    ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
+    EXPECT_FALSE(station.db().rows<DAVKY>().exists());
+    // Only the EU part was never handed over: its files go out of the way, the national ones stay billing.
+    EXPECT_FALSE(file("KDAVKA.111").isEmpty());
+    EXPECT_TRUE(fileExists(folder.path() + "/SPRAVCE/E_2025_03_P/KDAVKA.111.vymazana"));
+    const auto billed = billedAccounts(station.db(), {{"0000002", kDay}, {"0000004", kDay}}).orThrow();
+    EXPECT_EQ(billed.byAccount.keys(), QStringList{"0000002"});
+    EXPECT_THAT(billed.byAccount.first().described(), HasText("v Přehledu vytvořených dávek chybí"));
     brokenOnPurpose = "a batch removed from the overview leaves its accounts closed";
 }
 

@@ -7,6 +7,7 @@
 #include "practice/billing/windows/recapitulations.h"
 #include "practice/billing/windows/windows_test.h"
 #include "tables/davky.h"
+#include "tables/doleva.h"
 #include "tables/doprava.h"
 #include "tables/faktury.h"
 #include "tables/karta.h"
@@ -63,6 +64,12 @@ TEST_F(Runs, AHandedOverMonthReopenedInTheAccountsIsBilledAgainOnlyByACorrective
     };
     reopenMarch("Ne");
     EXPECT_EQ(openAccounts(), 0);
+    // One account, by F9, is spoken of alone.
+    ui.key(Qt::Key_F9);
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Tento účet již vyúčtovala původní dávka"), testing::Not(HasText("Tyto účty"))));
+    ui.answer("Přejete si účet přesto otevřít?", "Ne");
+    EXPECT_EQ(openAccounts(), 0);
     reopenMarch("Ano");
     ui.answer("Počet otevřených účtů: 2");
     ui.closeWindow();
@@ -114,6 +121,29 @@ TEST_F(Runs, PointsAtARateOfNothingStopTheRunBeforeAnythingIsWritten)
     ui.key(Qt::Key_Return);
     ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_EQ(openAccounts(), 2);
+    EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
+}
+
+TEST_F(Runs, TripsAtARateOfNothingStopTheRunBeforeAnythingIsWrittenAndNameTheInsurer)
+{
+    station.add(RecordOf<DOPRAVA>().set(DOPRAVA::kod, "10").set(DOPRAVA::dokl, "36").set(DOPRAVA::naz, "Auto"));
+    station.add(RecordOf<DOLEVA>()
+                    .set(DOLEVA::vdat, kDay)
+                    .set(DOLEVA::vrod, "80-01-01/1238")
+                    .set(DOLEVA::vpoj, "211")
+                    .set(DOLEVA::vkm, 12));
+    run("davka1");
+    ui.answer("Vytvoření souboru dávek");
+    for (const char* box : {"chkAUAno", "chkKapAno"})
+        ui.check(box, false);
+    ui.check("chkDopAno");
+    ui.press("OK");
+    ui.answer("Vytvoření faktur");
+    EXPECT_THAT(ui.windowText(), HasText("Sazba Kč/Km pojišťovny 211 je nulová, a 12 km jejích cest by tak bylo "
+                                         "vyúčtováno za 0,00 Kč."));
+    ui.key(Qt::Key_Return);
+    ui.answer("Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
@@ -418,20 +448,23 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
                                         HasText("Pojišťovací 111\n130 00 Praha 3")));
     ui.closeWindow();
 
-    // The month again: its capitation is billed, and nothing else is left.
+    // The month again: its capitation is billed, and nothing else is left. Said in one box before the
+    // recapitulation, and no word of an address that no invoice of this run needs.
     run("davka1");
     ui.press("OK");
     ui.check("chkAUAno", false);
     ui.press("OK");
-    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
-    ui.answer("Rekapitulace registrovaných pojištěnců");
-    ui.press("OK");
-    // One box for all, and no word of an address that no invoice of this run needs.
+    EXPECT_EQ(ui.title(), "Vytvoření dávky");
     ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
               "Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
               "Znovu se neúčtuje.");
+    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
+    ui.answer("Rekapitulace registrovaných pojištěnců");
+    ui.press("OK");
+    // Once, as no fault.
+    EXPECT_EQ(ui.title(), "Vytvoření dávky");
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
-    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000002");
 }
@@ -462,10 +495,39 @@ TEST_F(Runs, InvoicesWithoutABankAccountOrAnInsurersAddressAreSaidOfBeforeTheRun
     EXPECT_EQ(openAccounts(), 0);
 }
 
+TEST_F(Runs, ACorrectiveBatchTakesOnlyWhatAnOriginalBatchBilledAndLeavesTheRestForOne)
+{
+    billedBefore();
+    addBillable(account(2));
+    addBillable(account(4));
+    run("davka1");
+    ui.choose("txtDavChar", "O");
+    ui.press("OK");
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Tyto účty dosud nevyúčtovala žádná původní dávka"),
+                               HasText("Účet 0000004 (Novák Jan)"), testing::Not(HasText("Účet 0000002"))));
+    ui.answer("Přejete si vytvořit dávku bez nich?", "OK");
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    const QByteArray corrective = file("KDAVKA.111", "D_2025_03_O");
+    EXPECT_TRUE(corrective.contains("A0000002") && !corrective.contains("A0000004"));
+
+    // The one left open goes to the month's next original batch.
+    startBatch();
+    confirmBatch();
+    ui.answer("úspěšně vytvořeny");
+    const QByteArray original = file("KDAVKA.111", "D_2025_03_P_2");
+    EXPECT_TRUE(original.contains("A0000004") && !original.contains("A0000002"));
+    EXPECT_EQ(openAccounts(), 0);
+}
+
 TEST_F(Runs, ACorrectiveDentalBatchLeavesTheProposalsAlone)
 {
     fconfig.cZibLicZepir.set("D");
     uconfig.lZibDavNPAno.set(true);
+    billedBefore();
     addBillable(account(2));
     run("davka1");
     ui.choose("txtDavChar", "O");
@@ -521,6 +583,7 @@ TEST_F(Runs, TheCheckFindsACodeForAnotherKindOfTooth)
 {
     // A line stored before the accounts knew the rule, or brought in by an import.
     fconfig.cZibLicZepir.set("D");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00922"));
     addBillable(account(2));
     station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "36"));
     station.add(procedure(2).set(UCTYVYK::vkod, "00922").set(UCTYVYK::lokalita, "75"));
@@ -529,6 +592,24 @@ TEST_F(Runs, TheCheckFindsACodeForAnotherKindOfTooth)
     EXPECT_THAT(print(), testing::AllOf(HasText("Výkon 00922 je určen pro dočasný zub! (lokalizace: 36)"),
                                         testing::Not(HasText("lokalizace: 75"))));
     ui.answer("Soubor obsahuje celkem 1 chybu!");
+    ui.answer("Rekapitulace ambulantních účtů");
+}
+
+TEST_F(Runs, TheCheckNamesTheAccountOfACodeThatTheTariffNoLongerHolds)
+{
+    addBillable(account(2));
+    addBillable(account(4));
+    // Dropped by an update of the tariff, while an open line still bills it.
+    station.db().rows<VYKONY>().remove();
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "01021"));
+    station.add(procedure(4).set(UCTYVYK::vkod, "01021"));
+    run("kontrol1");
+    ui.press("OK");
+    const QString protocol = print();
+    EXPECT_THAT(protocol,
+                testing::AllOf(HasText("0000002"), HasText("0000004"), HasText("Výkon 09543 není v sazebníku výkonů!"),
+                               testing::Not(HasText("Výkon 01021"))));
+    ui.answer("Soubor obsahuje celkem 2 chyby!");
     ui.answer("Rekapitulace ambulantních účtů");
 }
 
@@ -659,6 +740,38 @@ TEST_F(Runs, AnAnswerIsBelievedOnlyOnceRead)
     ui.answer("byly zaktualizovány");
     EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
     EXPECT_EQ(station.db().find(KARTA::rod_cis, "85-53-12/1236")->get<QString>(KARTA::hpoj), "211");
+}
+
+TEST_F(Runs, ADamagedOrHugeAnswerIsRefusedNamingItsLinesAndNoCardChanges)
+{
+    station.add(card("Novák Jan", "111"));
+    const QByteArray good = "8001011238 207  01012024\r\n";
+    QByteArray noise(120, '\0');
+    for (int at = 0; at < noise.size(); ++at)
+        noise[at] = char(0x21 + (at * 37) % 90);
+    const QByteArray many = QByteArray("8001011238 111  01012020\r\n").repeated(200);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {"sum.O04", good + noise + "\r\n8001011238 20", "řádek 2 není řádkem odpovědi, řádek 3 končí uprostřed"},
+        // Cut at a field's end: the record looks whole, but its line has no end.
+        {"useknuty.O04", "8001011238 111  01012019\r\n8001011238 207  01012020", "řádek 2 končí uprostřed, není celý"},
+        {"dlouhy.O04", good + QByteArray(5000, 'x') + "\r\n", "řádek 2 je příliš dlouhý"},
+        {"velky.O04", many,
+         "má více řádků, než kolik jich může mít odpověď na dávku rodných čísel (pacientů v "
+         "kartotéce: 1)"},
+    };
+    for (const auto& [name, bytes, said] : cases) {
+        SCOPED_TRACE(name);
+        run("KontroRC");
+        ui.choosePath(folder.write(name, bytes));
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText(said), HasText("Žádná karta pacienta nebyla změněna.")));
+        ui.answer("Operace bude přerušena!");
+        EXPECT_TRUE(ui.hasReturned());
+    }
+    EXPECT_EQ(station.db().find(KARTA::rod_cis, "80-01-01/1238")->get<QString>(KARTA::hpoj), "111");
 }
 
 TEST_F(Runs, AnAccountMustBePickedFromTheList)
