@@ -78,8 +78,6 @@ const QStringList kOpenToEveryone = {
     "Nápověda|O programu",
     "Faktury|Obrat pokladny...",
     "Úkoly|Úkoly k termínu",
-    "Úkoly|Úkoly podle pracovníků...",
-    "Úkoly|Nesplněné úkoly...",
     "Úkoly|Tisk evidence úkolů...",
     "Úkoly|Tisk evidence úkolů podle termínu...",
     "Tisky|Počty ošetřených podle dnů...",
