@@ -8,6 +8,7 @@
 #include "practice/accounts/account_dialogs.h"
 #include "practice/accounts/accounts.h"
 #include "practice/accounts/document_numbers.h"
+#include "practice/accounts/tooth_chart.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/dental/label_rules.h"
@@ -117,6 +118,22 @@ std::optional<Decimal> rateFor(const Database& database, const Label& label, con
     return rate;
 }
 
+/// Asks of each procedure that goes on the account what the chart in force says of its tooth, as the accounts page
+/// asks of a line typed there; false once the dentist says No.
+bool confirmTeeth(const Database& database, int labelId, const Patient& patient)
+{
+    for (const LabelProcedure& procedure : database.matching(LABVYK::id_hlava, labelId)) {
+        if (Decimal(procedure[LABVYK::vbod]).isZero())
+            continue;
+        const ProcedureEntry entry{
+            .vdat = workingDate(), .vkod = procedure[LABVYK::vkod], .lokalita = procedure[LABVYK::lokalita]};
+        for (const QString& question : toothQuestions(database, patient[KARTA::id], entry))
+            if (!msg::lanone(question, false, kWriting))
+                return false;
+    }
+    return true;
+}
+
 void offerPayment(const Database& database, const Patient& patient, const HandOver& transfer, Decimal owed)
 {
     PaymentOrder order;
@@ -175,7 +192,7 @@ void completeLabel(const Database& database, int labelId)
         return;
     }
     const auto rate = rateFor(database, *label, *patient);
-    if (!rate)
+    if (!rate || !confirmTeeth(database, labelId, *patient))
         return;
 
     // The questions are asked and the numbers drawn first, so that no station waits on this one's dialog.

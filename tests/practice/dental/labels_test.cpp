@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/form_toolbar.h"
 #include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
+#include "practice/dental/chart.h"
 #include "practice/dental/completion.h"
 #include "practice/dental/label_rules.h"
 #include "practice/dental/module.h"
@@ -279,6 +280,30 @@ TEST_F(Labels, TheHandOverAddsTheCodesThatThePracticeAddsToItsProcedures)
         codes << line[UCTYVYK::vkod];
     EXPECT_EQ(codes, QStringList({"00920", "00909", "00974"}));
     EXPECT_EQ(db.rows<UCTY>().first().value()[UCTY::hbod], 150);
+}
+
+TEST_F(Labels, TheHandOverAsksOfAToothThatTheChartHoldsAsGone)
+{
+    const Patient patient = addPatient();
+    Chart chart = newChart(patient, std::nullopt, NewChart::Empty, nove_id("KRIZW"), DateTime(today, QTime(8, 0)));
+    station.add(chart.set(KRIZW::dl73, "45"));
+    addLabel(patient, 5000);
+    db.matching(LABVYK::vkod, "00920").set(LABVYK::lokalita, QString("47"));
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    // Asked before an account or its number is made.
+    ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00920?", "Ne");
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován.", "Ano");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_TRUE(isHandedOver(db.rows<LABUCTY>().first().value()));
+    EXPECT_EQ(db.matching(UCTYVYK::vkod, "00920").first().value()[UCTYVYK::lokalita], "47");
 }
 
 TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
