@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/accounts/account_dialogs.h"
@@ -39,11 +40,16 @@ QString refusalOf(const Label& label)
     return {};
 }
 
-/// The patient's latest open account of this doctor.
+/// The patient's latest open account of this doctor that takes today's lines: an account of an earlier month, whose
+/// batch is still to come, holds no line of this one.
 std::optional<Account> openAccountOf(const Database& database, const Patient& patient)
 {
+    const QDate month = firstOfMonth(workingDate());
     return database.matching(UCTY::id_hlava, patient[KARTA::id])
-        .where([](const Account& account) { return !isClosed(account) && isOwnDoctor(account[UCTY::lekar]); })
+        .where([month](const Account& account) {
+            return !isClosed(account) && isOwnDoctor(account[UCTY::lekar]) &&
+                   firstOfMonth(account[UCTY::hdat]) == month;
+        })
         .last();
 }
 

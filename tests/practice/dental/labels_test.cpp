@@ -306,6 +306,23 @@ TEST_F(Labels, TheHandOverAsksOfAToothThatTheChartHoldsAsGone)
     EXPECT_EQ(db.matching(UCTYVYK::vkod, "00920").first().value()[UCTYVYK::lokalita], "47");
 }
 
+TEST_F(Labels, TheHandOverGoesOnAnAccountOfItsOwnMonth)
+{
+    // Last month's account is still open, its batch not yet run: this month's work is no line of it.
+    const Patient patient = addPatient();
+    const Account former = addAccount(patient, firstOfMonth(today).addDays(-1));
+    addLabel(patient, 5000);
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_TRUE(isHandedOver(db.rows<LABUCTY>().first().value()));
+    EXPECT_FALSE(db.matching(UCTYVYK::hciv, former[UCTY::hciv]).matching(UCTYVYK::vkod, "00920").exists());
+    const Account account = db.matching(UCTY::hdat, today).first().value();
+    EXPECT_TRUE(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).matching(UCTYVYK::vkod, "00920").exists());
+}
+
 TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
 {
     addPatient();
