@@ -156,6 +156,12 @@ void ChartView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void ChartView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Its first press has done what a click does: a second would change a tooth's kind back at once.
+    event->accept();
+}
+
 void ChartView::keyPressEvent(QKeyEvent* event)
 {
     const bool upperJaw = position_ <= 16;
