@@ -166,6 +166,9 @@ TEST_F(ToothState, APaymentForAToothThatIsGoneIsAskedForInTheEntryAndByItsWriter
     ui.answer("Zub 47 je extrahován.", "Ano");
     EXPECT_TRUE(paid);
     EXPECT_EQ(db.rows<PLATBY>().count(), 2);
+    // A treatment dated before the extraction was of a tooth that was there.
+    order.lines[0].dDatum = today.addDays(-1);
+    EXPECT_TRUE(writePayment(db, order));
 }
 
 TEST_F(ToothState, TheCodesThatTheSettingsAddFollowTheListOfThePatientsAge)
