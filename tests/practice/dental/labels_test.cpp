@@ -323,6 +323,31 @@ TEST_F(Labels, TheHandOverGoesOnAnAccountOfItsOwnMonth)
     EXPECT_TRUE(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).matching(UCTYVYK::vkod, "00920").exists());
 }
 
+TEST_F(Labels, TypedCalculationsFollowTheQuantityOfTheirOwnLine)
+{
+    const Label label = addLabel(addPatient());
+    for (const auto& [quantity, laboratory, surgery] : {std::tuple(2, 40, 11), std::tuple(1, 50, 33)})
+        station.add(LabelItem()
+                        .set(LABLEKY::id, nove_id("LABLEKY"))
+                        .set(LABLEKY::id_hlava, label[LABUCTY::id])
+                        .set(LABLEKY::hciv, label[LABUCTY::hciv])
+                        .set(LABLEKY::ltyp, "1")
+                        .set(LABLEKY::lkod, "0012345")
+                        .set(LABLEKY::lmnoz, quantity)
+                        .set(LABLEKY::kal, laboratory)
+                        .set(LABLEKY::kao, surgery));
+    open();
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.page("Léky a výrobky");
+    ui.choose("grdLeky", "11,00");
+    ui.enter("lmnoz", "4");
+    EXPECT_EQ(ui.text("kal"), "80,00");
+    // The next line's calculations are of its own quantity, not of the line edited before.
+    ui.choose("grdLeky", "33,00");
+    ui.enter("lmnoz", "2");
+    EXPECT_EQ(ui.text("kal"), "100,00");
+}
+
 TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)
 {
     addPatient();
