@@ -156,6 +156,12 @@ void ChartView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void ChartView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Its first press has done what a click does: a second would change a tooth's kind back at once.
+    event->accept();
+}
+
 void ChartView::keyPressEvent(QKeyEvent* event)
 {
     const bool upperJaw = position_ <= 16;
@@ -248,7 +254,7 @@ void ChartPage::activated()
     view_->setFocus();
 }
 
-bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QString& failure)
+bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QString& failure, bool keepsDay)
 {
     // A change goes into the chart of the visit's day: one of another day is carried into a new chart of this one, so
     // that each day's chart shows what was found and done by then.
@@ -256,12 +262,17 @@ bool ChartPage::storeChange(const std::function<void(Chart&)>& change, const QSt
     const Patient patient = card_.patients().record();
     const Status stored = database.transact([&] {
         std::optional<Chart> chart = chartOn(database, patient[KARTA::id], workingDate());
-        if (chart && (*chart)[KRIZW::datum].date() == workingDate()) {
+        const bool sameDay = chart && (*chart)[KRIZW::datum].date() == workingDate();
+        if (sameDay && !keepsDay) {
             change(*chart);
             database.update(*chart);
             return;
         }
-        Chart made = newChart(patient, chart, chart ? NewChart::Copy : NewChart::Empty, nove_id("KRIZW"), visitTime());
+        // A chart of the day that is kept is followed by one made after it, which the day's later changes go into.
+        DateTime madeAt = visitTime();
+        if (sameDay && madeAt <= (*chart)[KRIZW::datum])
+            madeAt = DateTime((*chart)[KRIZW::datum]).addSecs(1);
+        Chart made = newChart(patient, chart, chart ? NewChart::Copy : NewChart::Empty, nove_id("KRIZW"), madeAt);
         change(made);
         database.append(made);
     });
@@ -280,7 +291,7 @@ bool ChartPage::storeMark(int position, const QString& mark, bool root, bool pri
             putMark(chart, position, mark, root);
             setPrimary(chart, position, primary);
         },
-        "Značku se nepodařilo uložit.");
+        "Značku se nepodařilo uložit.", succeeds);
 }
 
 bool ChartPage::asksSuccession(int position, bool primary) const
@@ -296,7 +307,7 @@ void ChartPage::changeKind(int position)
     reload();
     const bool primary = !(chart_ && isPrimary(*chart_, position));
     // The permanent tooth is another tooth than the milk one it replaces; the milk tooth's history stays in the charts
-    // of the days before.
+    // made before, that day's too.
     const bool succeeds = asksSuccession(position, primary);
     storeChange(
         [&](Chart& chart) {
@@ -304,7 +315,7 @@ void ChartPage::changeKind(int position)
                 succeedMilkTooth(chart, position);
             setPrimary(chart, position, primary);
         },
-        "Druh zubu se nepodařilo uložit.");
+        "Druh zubu se nepodařilo uložit.", succeeds);
 }
 
 void ChartPage::markChosen()

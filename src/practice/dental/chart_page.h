@@ -29,6 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -54,8 +55,10 @@ public:
 private:
     void markChosen();
     bool storeMark(int position, const QString& mark, bool root, bool primary, bool succeeds = false);
-    /// Changes the chart of the visit's day, started from the chart in force when the day has none.
-    bool storeChange(const std::function<void(Chart&)>& change, const QString& failure);
+    /// Changes the chart of the visit's day, started from the chart in force when the day has none. `keepsDay` leaves
+    /// the day's chart as it is and starts a later one: a milk tooth's marks of that day stay on record when its
+    /// successor starts without them.
+    bool storeChange(const std::function<void(Chart&)>& change, const QString& failure, bool keepsDay = false);
     /// Whether the permanent tooth that is to stand at a milk tooth's place with marks starts without them, as the
     /// dentist answers.
     bool asksSuccession(int position, bool primary) const;

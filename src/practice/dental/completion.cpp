@@ -3,11 +3,13 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/uniq.h"
+#include "platform/core/date.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/accounts/account_dialogs.h"
 #include "practice/accounts/accounts.h"
 #include "practice/accounts/document_numbers.h"
+#include "practice/accounts/tooth_chart.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/dental/label_rules.h"
@@ -38,11 +40,16 @@ QString refusalOf(const Label& label)
     return {};
 }
 
-/// The patient's latest open account of this doctor.
+/// The patient's latest open account of this doctor that takes today's lines: an account of an earlier month, whose
+/// batch is still to come, holds no line of this one.
 std::optional<Account> openAccountOf(const Database& database, const Patient& patient)
 {
+    const QDate month = firstOfMonth(workingDate());
     return database.matching(UCTY::id_hlava, patient[KARTA::id])
-        .where([](const Account& account) { return !isClosed(account) && isOwnDoctor(account[UCTY::lekar]); })
+        .where([month](const Account& account) {
+            return !isClosed(account) && isOwnDoctor(account[UCTY::lekar]) &&
+                   firstOfMonth(account[UCTY::hdat]) == month;
+        })
         .last();
 }
 
@@ -117,6 +124,22 @@ std::optional<Decimal> rateFor(const Database& database, const Label& label, con
     return rate;
 }
 
+/// Asks of each procedure that goes on the account what the chart in force says of its tooth, as the accounts page
+/// asks of a line typed there; false once the dentist says No.
+bool confirmTeeth(const Database& database, int labelId, const Patient& patient)
+{
+    for (const LabelProcedure& procedure : database.matching(LABVYK::id_hlava, labelId)) {
+        if (Decimal(procedure[LABVYK::vbod]).isZero())
+            continue;
+        const ProcedureEntry entry{
+            .vdat = workingDate(), .vkod = procedure[LABVYK::vkod], .lokalita = procedure[LABVYK::lokalita]};
+        for (const QString& question : toothQuestions(database, patient[KARTA::id], entry))
+            if (!msg::lanone(question, false, kWriting))
+                return false;
+    }
+    return true;
+}
+
 void offerPayment(const Database& database, const Patient& patient, const HandOver& transfer, Decimal owed)
 {
     PaymentOrder order;
@@ -175,7 +198,7 @@ void completeLabel(const Database& database, int labelId)
         return;
     }
     const auto rate = rateFor(database, *label, *patient);
-    if (!rate)
+    if (!rate || !confirmTeeth(database, labelId, *patient))
         return;
 
     // The questions are asked and the numbers drawn first, so that no station waits on this one's dialog.

@@ -3,6 +3,7 @@
 #include "practice/dental/chart.h"
 #include "practice/dental/marks.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -99,6 +100,7 @@ zibcmd& dlg_znackyw::addMark(Panel& row, const QString& code, const std::map<QSt
     push->setIcon(QIcon(markPicture(pictureName(code), kPictureSize)));
     push->setIconSize(QSize(kPictureSize, kPictureSize));
     push->setFixedSize(kPictureSize + 8, kPictureSize + 8);
+    push->installEventFilter(this);
     push->setAccessibleName(code.trimmed().isEmpty() ? QString("Bez značky") : "Značka " + code);
     QString tip = code == "00"   ? "Vyčištění horní pozice."
                   : code == "99" ? "Kořen zdravý (vyčištění dolní pozice)."
@@ -109,6 +111,22 @@ zibcmd& dlg_znackyw::addMark(Panel& row, const QString& code, const std::map<QSt
     if (!tip.isEmpty())
         button.tip(tip);
     return button;
+}
+
+bool dlg_znackyw::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click on the chart opens the palette with its first press; its second lands on whatever mark lies
+    // under the pointer, which the dentist never chose. A mark's own double click has closed the palette by then.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        pressedTwice_ = watched;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == pressedTwice_) {
+        pressedTwice_ = nullptr;
+        static_cast<QPushButton*>(watched)->setDown(false);
+        return true;
+    }
+    return dlgwiz::eventFilter(watched, event);
 }
 
 void dlg_znackyw::aboutToShow()

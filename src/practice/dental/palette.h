@@ -14,6 +14,9 @@ public:
     /// in: whether the chart holds a primary tooth there; out: the kind that the chosen mark is for
     bool llDocasny = false;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void aboutToShow() override;
     void addTeeth();
@@ -22,6 +25,8 @@ private:
 
     QString tooth_ = "00";
     bool shown_ = false;
+    /// The button that the second press of a double click fell on, whose release chooses nothing.
+    QObject* pressedTwice_ = nullptr;
 };
 
 /// The object name of a mark's button: "cmdZa" and the code, its letter after the first in small ("cmdZaPk").

@@ -342,7 +342,7 @@ void frmStitky::addItemPage()
         });
     Panel& second = line.row();
     second.field("Množství", {leky_, LABLEKY::lmnoz}).named("lmnoz").mask("999.99").tip("Množství.").onChange([this] {
-        recomputeItem(quantityOnEntry_);
+        recomputeItem(quantityOfCalculations());
     });
     second.display("Úhr.pojišťovny", {leky_, LABLEKY::lcena})
         .named("lcena")
@@ -395,7 +395,7 @@ void frmStitky::pridef()
         leky_.set(LABLEKY::hciv, stitky_[LABUCTY::hciv]);
         leky_.set(LABLEKY::ltyp, QString(LicZepir("D") ? "4" : "1"));
         leky_.set(LABLEKY::lmnoz, Decimal(1));
-        quantityOnEntry_ = 1;
+        quantityOf_[leky_.recno()] = 1;
         return;
     }
     stitky_.set(LABUCTY::datum1, workingDate());
@@ -652,6 +652,18 @@ void frmStitky::lookUpItem()
         leky_.set(LABLEKY::lkod, chosen->cKod);
 }
 
+Decimal frmStitky::quantityOfCalculations() const
+{
+    // Calculations as stored are of the stored quantity; changed since, by a recomputation or by hand, of the quantity
+    // that the line had then. A line left for another keeps its own.
+    const auto made = quantityOf_.find(leky_.recno());
+    const bool changed = leky_.fieldState(LABLEKY::kal) != FieldState::Unchanged ||
+                         leky_.fieldState(LABLEKY::kao) != FieldState::Unchanged;
+    if (made != quantityOf_.end() && changed)
+        return made->second;
+    return as<Decimal>(leky_.oldValue(LABLEKY::lmnoz));
+}
+
 void frmStitky::recomputeItem(Decimal oldQuantity)
 {
     if (leky_.eof() || !lineOfOpenLabel(leky_))
@@ -660,7 +672,7 @@ void frmStitky::recomputeItem(Decimal oldQuantity)
     auto line = leky_.record();
     priceItem(database, line, stitky_[LABUCTY::hpoj], stitky_[LABUCTY::laborator], oldQuantity);
     leky_.update(line);
-    quantityOnEntry_ = line[LABLEKY::lmnoz];
+    quantityOf_[leky_.recno()] = line[LABLEKY::lmnoz];
     if (line[LABLEKY::ltyp] == "1")
         if (const QString note = drugCategoryNote(database, line[LABLEKY::lkod]); !note.isEmpty())
             msg::info(note, "Ambuleky");

@@ -4,6 +4,8 @@
 #include "framework/ui/dialogs/dlgwiz.h"
 #include "practice/dental/label_rules.h"
 
+#include <map>
+
 namespace zepir {
 
 /// The register of laboratory labels: the work ordered from a dental laboratory, with the procedures and the items
@@ -43,6 +45,8 @@ private:
     bool lineOfOpenLabel(const Cursor& lines) const;
     void recomputeProcedure();
     void recomputeItem(Decimal oldQuantity);
+    /// The quantity that the current item line's calculations were made or typed for.
+    Decimal quantityOfCalculations() const;
     void lookUpItem();
     void groupChanged();
     void complete();
@@ -51,7 +55,8 @@ private:
     CursorOf<LABUCTY>& stitky_ = open<LABUCTY>();
     CursorOf<LABVYK>& vykony_ = open<LABVYK>();
     CursorOf<LABLEKY>& leky_ = open<LABLEKY>();
-    Decimal quantityOnEntry_;
+    /// By line, the quantity that its calculations were last made for, while they are not stored yet.
+    std::map<RecNo, Decimal> quantityOf_;
     /// The code and tooth of the other kind last said on leaving a line's localisation, which is not said again.
     QString kindSaid_;
 };

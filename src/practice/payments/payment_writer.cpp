@@ -165,8 +165,11 @@ bool confirmTooth(const Database& database, const PaymentOrder& order)
     if (!LicZepir("D") || order.lokalita.trimmed().isEmpty())
         return true;
     const auto first = std::ranges::find_if(order.lines, [](const PaymentLine& line) { return !line.isEmpty(); });
-    const QString question = paymentToothQuestion(chartOn(database, order.patientId, workingDate()), order.lokalita,
-                                                  first == order.lines.end() ? QString() : first->cKod);
+    if (first == order.lines.end())
+        return true;
+    // The chart in force on the treatment's day, which the dialog may have dated before today.
+    const QDate day = first->dDatum.isValid() ? first->dDatum : workingDate();
+    const QString question = paymentToothQuestion(chartOn(database, order.patientId, day), order.lokalita, first->cKod);
     return question.isEmpty() || order.confirmed.contains(question) || msg::lanone(question, false, kTitle);
 }
 

@@ -537,6 +537,36 @@ TEST_F(Charts, EachToothOfAMixedDentitionKeepsItsOwnKind)
     EXPECT_THAT(lines, testing::ElementsAre("00920 11", "00922 75"));
 }
 
+TEST_F(Charts, ADoubleClickOnTheChartIsOneClick)
+{
+    // Its second press falls into the palette that the first one opened: no mark is chosen by it.
+    auto& palette = ui.open<dlg_znackyw>();
+    palette.lnZub = 29;
+    QWidget& mark = ui.widget("cmdZa10");
+    QTest::mouseDClick(&mark, Qt::LeftButton);
+    QTest::mouseRelease(&mark, Qt::LeftButton);
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_EQ(palette.lcZnacka, "");
+    ui.press("cmdZa10");
+    EXPECT_FALSE(palette.isVisible());
+    EXPECT_EQ(palette.lcZnacka, "10");
+
+    // On a tooth's number it changes the kind once, not there and back.
+    const Patient patient = addPatient();
+    db.matching(KARTA::id, patient[KARTA::id]).set(KARTA::dat_nar, today.addYears(-10));
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.press("cmdNovyKriz");
+    ui.choose("opgTyp", " založit dětský kříž");
+    ui.press("OK");
+    ui.answer("Jste si jisti, že chcete založit dětský zubní kříž", "Ano");
+    QWidget& chart = ui.widget("chartKriz");
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(223, 8));
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, QPoint(223, 8));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, QPoint(223, 8));
+    EXPECT_EQ(localisationOf(newestChart(db, patient[KARTA::id]).value(), 7), "12");
+}
+
 TEST_F(Charts, AnAdultsPersistingMilkToothIsChartedAloneInHisChart)
 {
     shipMarks();

@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/form_toolbar.h"
 #include "practice/accounts/module.h"
 #include "practice/codelists/module.h"
+#include "practice/dental/chart.h"
 #include "practice/dental/completion.h"
 #include "practice/dental/label_rules.h"
 #include "practice/dental/module.h"
@@ -279,6 +280,72 @@ TEST_F(Labels, TheHandOverAddsTheCodesThatThePracticeAddsToItsProcedures)
         codes << line[UCTYVYK::vkod];
     EXPECT_EQ(codes, QStringList({"00920", "00909", "00974"}));
     EXPECT_EQ(db.rows<UCTY>().first().value()[UCTY::hbod], 150);
+}
+
+TEST_F(Labels, TheHandOverAsksOfAToothThatTheChartHoldsAsGone)
+{
+    const Patient patient = addPatient();
+    Chart chart = newChart(patient, std::nullopt, NewChart::Empty, nove_id("KRIZW"), DateTime(today, QTime(8, 0)));
+    station.add(chart.set(KRIZW::dl73, "45"));
+    addLabel(patient, 5000);
+    db.matching(LABVYK::vkod, "00920").set(LABVYK::lokalita, QString("47"));
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    // Asked before an account or its number is made.
+    ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00920?", "Ne");
+    EXPECT_FALSE(db.rows<UCTY>().exists());
+    EXPECT_FALSE(isHandedOver(db.rows<LABUCTY>().first().value()));
+
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Zub 47 je extrahován.", "Ano");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_TRUE(isHandedOver(db.rows<LABUCTY>().first().value()));
+    EXPECT_EQ(db.matching(UCTYVYK::vkod, "00920").first().value()[UCTYVYK::lokalita], "47");
+}
+
+TEST_F(Labels, TheHandOverGoesOnAnAccountOfItsOwnMonth)
+{
+    // Last month's account is still open, its batch not yet run: this month's work is no line of it.
+    const Patient patient = addPatient();
+    const Account former = addAccount(patient, firstOfMonth(today).addDays(-1));
+    addLabel(patient, 5000);
+    open();
+    ui.page("Doklad");
+    ui.press("cmdPoVyhotoveni");
+    ui.press("OK");
+    ui.answer("Pacient nemá u tohoto lékaře žádný otevřený účet!", "Ano");
+    EXPECT_TRUE(isHandedOver(db.rows<LABUCTY>().first().value()));
+    EXPECT_FALSE(db.matching(UCTYVYK::hciv, former[UCTY::hciv]).matching(UCTYVYK::vkod, "00920").exists());
+    const Account account = db.matching(UCTY::hdat, today).first().value();
+    EXPECT_TRUE(db.matching(UCTYVYK::hciv, account[UCTY::hciv]).matching(UCTYVYK::vkod, "00920").exists());
+}
+
+TEST_F(Labels, TypedCalculationsFollowTheQuantityOfTheirOwnLine)
+{
+    const Label label = addLabel(addPatient());
+    for (const auto& [quantity, laboratory, surgery] : {std::tuple(2, 40, 11), std::tuple(1, 50, 33)})
+        station.add(LabelItem()
+                        .set(LABLEKY::id, nove_id("LABLEKY"))
+                        .set(LABLEKY::id_hlava, label[LABUCTY::id])
+                        .set(LABLEKY::hciv, label[LABUCTY::hciv])
+                        .set(LABLEKY::ltyp, "1")
+                        .set(LABLEKY::lkod, "0012345")
+                        .set(LABLEKY::lmnoz, quantity)
+                        .set(LABLEKY::kal, laboratory)
+                        .set(LABLEKY::kao, surgery));
+    open();
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ui.page("Léky a výrobky");
+    ui.choose("grdLeky", "11,00");
+    ui.enter("lmnoz", "4");
+    EXPECT_EQ(ui.text("kal"), "80,00");
+    // The next line's calculations are of its own quantity, not of the line edited before.
+    ui.choose("grdLeky", "33,00");
+    ui.enter("lmnoz", "2");
+    EXPECT_EQ(ui.text("kal"), "100,00");
 }
 
 TEST_F(Labels, ALineWhoseLocalisationWasNeverVisitedIsCheckedAtTheSave)

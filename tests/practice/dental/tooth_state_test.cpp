@@ -166,6 +166,9 @@ TEST_F(ToothState, APaymentForAToothThatIsGoneIsAskedForInTheEntryAndByItsWriter
     ui.answer("Zub 47 je extrahován.", "Ano");
     EXPECT_TRUE(paid);
     EXPECT_EQ(db.rows<PLATBY>().count(), 2);
+    // A treatment dated before the extraction was of a tooth that was there.
+    order.lines[0].dDatum = today.addDays(-1);
+    EXPECT_TRUE(writePayment(db, order));
 }
 
 TEST_F(ToothState, TheCodesThatTheSettingsAddFollowTheListOfThePatientsAge)
@@ -239,6 +242,29 @@ TEST_F(ToothState, AMilkToothsSuccessorStartsWithoutItsMarks)
                                       .values = {{"lnOdrad", 0}, {"llTiskNav", true}, {"cOdDo", QString()}}})
                               .simplified();
     EXPECT_THAT(paper, testing::AllOf(HasText("Zub 35 10"), testing::Not(HasText("Zub 35 / 45"))));
+}
+
+TEST_F(ToothState, AMilkToothExtractedTodayStaysOnRecordWhenItsSuccessorStarts)
+{
+    const Patient patient = addPatient("Malá Anna", "14-56-20/0009");
+    const Chart morning = addChart(patient, today, {{"dp53", "45"}}, true);
+    openCard();
+    goToTooth(12, true);
+    ui.press("cmdDruhZubu");
+    ui.answer("Na místě dočasného zubu 75 jsou v kříži jeho značky.", "Ano");
+    const Chart chart = newestChart(db, patient[KARTA::id]).value();
+    EXPECT_NE(chart[KRIZW::id], morning[KRIZW::id]);
+    EXPECT_EQ(localisationOf(chart, 29), "35");
+    EXPECT_FALSE(holdsMarks(chart, 29));
+    const Chart kept = db.find(KRIZW::id, morning[KRIZW::id]).value();
+    EXPECT_EQ(kept[KRIZW::dp53] + kept[KRIZW::dp5n], "45D");
+    // The day's next change goes into the later chart.
+    ui.widget("chartKriz").setFocus();
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa10");
+    ui.press("OK");
+    EXPECT_EQ(db.find(KRIZW::id, chart[KRIZW::id]).value()[KRIZW::dp51], "10");
+    EXPECT_EQ(db.rows<KRIZW>().count(), 2);
 }
 
 TEST_F(ToothState, AMilkToothChosenPermanentInThePaletteIsSucceededToo)
