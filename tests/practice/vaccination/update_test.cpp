@@ -66,6 +66,15 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     const Patient patient = addPatient();
     for (const char* route : {"INTRAMUSKULÁRNÍ", "PERORÁLNÍ", "JINÁ"})
         station.add(RecordOf<OCKOVANI>().set(OCKOVANI::id_hlava, patient[KARTA::id]).set(OCKOVANI::cesta, route));
+    // Sent without a route, the registry holds the dose so; neither gets the converted code.
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::cesta, "PERORÁLNÍ")
+                    .set(OCKOVANI::euzis, true));
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::cesta, "INTRAMUSKULÁRNÍ")
+                    .set(OCKOVANI::ecuzo, true));
     start("aktuzis");
     for (const char* box : {"chkAktLatka", "chkAktCesta", "chkAktMisto", "chkAktTyp", "chkAktPrevod"})
         EXPECT_TRUE(ui.isChecked(box)) << box;
@@ -76,12 +85,13 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     ui.answer("Nevybrali jste ani jeden číselník!");
     ui.check("chkAktCesta");
     ui.press("OK");
-    ui.answer("Převedeno záznamů očkování: 2");
+    ui.answer("Převedeno záznamů očkování: 2\rOčkování odeslaná do ISIN ÚZIS nebo CÚzO SÚKL zůstávají tak, jak byla "
+              "odeslána (2).");
     ui.answer("Aktualizace číselníků byla provedena.");
     QStringList routes;
     for (const auto& record : db.rows<OCKOVANI>())
         routes << record[OCKOVANI::aplcesta];
-    EXPECT_EQ(routes.join(','), "IM,PO,");
+    EXPECT_EQ(routes.join(','), "IM,PO,,,");
 }
 
 TEST_F(VaccinationUpdate, AFileOfAnotherListLeavesItsListAsItWas)
