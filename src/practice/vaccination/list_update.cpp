@@ -321,8 +321,7 @@ void registerVaccinationUpdates()
                 }
                 QString told = QString("Převedeno záznamů očkování: %1").arg(converted->changed);
                 if (converted->kept > 0)
-                    told += QString("\rOčkování odeslaná do ISIN ÚZIS nebo CÚzO SÚKL zůstávají tak, jak byla odeslána "
-                                    "(%1).")
+                    told += QString("\rOčkování odeslaná do ISIN ÚZIS zůstávají tak, jak byla odeslána (%1).")
                                 .arg(converted->kept);
                 msg::info(told, "Převod evidence očkování");
             });

@@ -390,8 +390,9 @@ Result<RouteConversion> convertRoutes(const Database& practice)
     for (const auto& route : practice.rows<UZIS_CES>())
         routes.insert(route[UZIS_CES::suklkod].trimmed().toUpper(), route[UZIS_CES::kod]);
     const auto routeOf = [&](const Record& row) { return routes.value(row.get<QString>("cesta").trimmed().toUpper()); };
-    // The registry keeps a sent dose with the route it was sent with; a route filled in here would be the card's alone.
-    const auto sent = [](const Record& row) { return row.get<bool>("euzis") || row.get<bool>("ecuzo"); };
+    // ISIN keeps a dose with the route that it was sent with; a route filled in here would be the card's alone. The
+    // central store got no route, and a dose that only it holds still goes to ISIN with the converted one.
+    const auto sent = [](const Record& row) { return row.get<bool>("euzis"); };
     RouteConversion conversion;
     const Status done = practice.transact([&] {
         const Rows empty = practice.rows<OCKOVANI>().where(Expr::field("aplcesta") == QString());

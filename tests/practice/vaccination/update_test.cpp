@@ -66,7 +66,7 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     const Patient patient = addPatient();
     for (const char* route : {"INTRAMUSKULÁRNÍ", "PERORÁLNÍ", "JINÁ"})
         station.add(RecordOf<OCKOVANI>().set(OCKOVANI::id_hlava, patient[KARTA::id]).set(OCKOVANI::cesta, route));
-    // Sent without a route, the registry holds the dose so; neither gets the converted code.
+    // Sent without a route, ISIN holds the dose so; the central store got no route, and its dose may yet go to ISIN.
     station.add(RecordOf<OCKOVANI>()
                     .set(OCKOVANI::id_hlava, patient[KARTA::id])
                     .set(OCKOVANI::cesta, "PERORÁLNÍ")
@@ -85,13 +85,12 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     ui.answer("Nevybrali jste ani jeden číselník!");
     ui.check("chkAktCesta");
     ui.press("OK");
-    ui.answer("Převedeno záznamů očkování: 2\rOčkování odeslaná do ISIN ÚZIS nebo CÚzO SÚKL zůstávají tak, jak byla "
-              "odeslána (2).");
+    ui.answer("Převedeno záznamů očkování: 3\rOčkování odeslaná do ISIN ÚZIS zůstávají tak, jak byla odeslána (1).");
     ui.answer("Aktualizace číselníků byla provedena.");
     QStringList routes;
     for (const auto& record : db.rows<OCKOVANI>())
         routes << record[OCKOVANI::aplcesta];
-    EXPECT_EQ(routes.join(','), "IM,PO,,,");
+    EXPECT_EQ(routes.join(','), "IM,PO,,,IM");
 }
 
 TEST_F(VaccinationUpdate, AFileOfAnotherListLeavesItsListAsItWas)
