@@ -229,12 +229,14 @@ PrescriptionsPage::PrescriptionsPage(frmKarta& card)
             rows.push_back({group[DRUHPOL::kod], group[DRUHPOL::kod] + '\t' + group[DRUHPOL::naz]});
         return rows;
     });
+    // A row of its own, so that the group's whole name shows.
     head.combo("Skupina", {recepty_, RECEPTY::ltyp}, groups).named("cmbLtyp").hint("Skupina léčivých přípravků.");
-    head.date("Datum", {recepty_, RECEPTY::datum});
-    head.date("Platnost do:", {recepty_, RECEPTY::platdo});
+    Panel& dates = editor.row();
+    dates.date("Datum", {recepty_, RECEPTY::datum});
+    dates.date("Platnost do:", {recepty_, RECEPTY::platdo});
+    dates.spin("Opakování:", {recepty_, RECEPTY::opak}, 0, 99).onChange([this] { proposeValidity(); });
     Panel& marks = editor.row();
     marks.check(" MODRÝ PRUH", {recepty_, RECEPTY::modrpruh});
-    marks.spin("Opakování:", {recepty_, RECEPTY::opak}, 0, 99).onChange([this] { proposeValidity(); });
     marks.display("", {recepty_, RECEPTY::carkod}).named("carkod").hint("Identifikátor receptu v CÚ SUKL.");
     addItem(editor, 1);
     addItem(editor, 2);

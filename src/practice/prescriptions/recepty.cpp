@@ -13,7 +13,7 @@
 namespace zepir {
 namespace {
 
-// Prices are shown as money, to the haller, though a prescription keeps them to ten hallers.
+// Prices are money, to the haller, as the drug lists give them.
 const char* const kPriceMask = "9999999.99";
 
 /// What the service tools send as a prescription: a patient and a drug that the agency's test environment knows.

@@ -37,6 +37,16 @@ qint64 openAccountsOf(const Database& database, int cardId)
         .count();
 }
 
+/// The rows of a table that go with the card: not a dose that a registry holds, which the practice keeps as it sent
+/// it, as it keeps the sick notes that the register accepted.
+Rows goingWith(const Database& database, const QString& table, int cardId)
+{
+    const Rows rows = database.rows(table).matching("id_hlava", cardId);
+    if (table.compare("OCKOVANI", Qt::CaseInsensitive))
+        return rows;
+    return rows.where([](const Record& row) { return !row.get<bool>("euzis") && !row.get<bool>("ecuzo"); });
+}
+
 QStringList namesOf(const QString& practiceType, bool (*wanted)(const PatientTable&))
 {
     QStringList names;
@@ -180,7 +190,7 @@ Status removePatient(const Database& database, const QString& birthNumber)
         // Every card of the number goes, so the records of each go with it.
         for (const Patient& card : cards)
             for (const QString& table : dependents)
-                database.rows(table).matching("id_hlava", card[KARTA::id]).remove();
+                goingWith(database, table, card[KARTA::id]).remove();
     });
     if (refused)
         return refused->error;

@@ -576,8 +576,13 @@ void SickLeavePage::keepDiagnosis(const QString& typed)
     auto stored = database.find(HPN::id, cases_[HPN::id]);
     if (!stored)
         return;
+    const Record before = *stored;
     stored->set(HPN::dia, typed.trimmed());
-    if (const std::optional<QString> fault = caseFault(*stored)) {
+    // The register keeps the diagnosis of an accepted filing, and so does the card.
+    std::optional<QString> fault = filedChangeRefusal(before, *stored);
+    if (!fault)
+        fault = caseFault(*stored);
+    if (fault) {
         msg::vystraha(*fault + "\rDiagnóza případu zůstala beze změny.", "Neschopenka");
         return;
     }

@@ -314,11 +314,16 @@ void registerVaccinationUpdates()
             [](const dlg_aktuzis& dialog) {
                 if (!dialog.llAktPrevod)
                     return;
-                const Result<int> converted = convertRoutes(practiceDatabase());
-                if (!converted)
+                const Result<RouteConversion> converted = convertRoutes(practiceDatabase());
+                if (!converted) {
                     msg::vystraha(converted.error().text, "Převod evidence očkování");
-                else
-                    msg::info(QString("Převedeno záznamů očkování: %1").arg(*converted), "Převod evidence očkování");
+                    return;
+                }
+                QString told = QString("Převedeno záznamů očkování: %1").arg(converted->changed);
+                if (converted->kept > 0)
+                    told += QString("\rOčkování odeslaná do ISIN ÚZIS zůstávají tak, jak byla odeslána (%1).")
+                                .arg(converted->kept);
+                msg::info(told, "Převod evidence očkování");
             });
     });
     menuActions().add("aktari", [] {

@@ -384,22 +384,28 @@ Result<CopyCounts> copyRegistryVaccinations(const Database& practice, const Reco
     return CopyCounts{newCases, int(newDoses.size())};
 }
 
-Result<int> convertRoutes(const Database& practice)
+Result<RouteConversion> convertRoutes(const Database& practice)
 {
     QHash<QString, QString> routes;
     for (const auto& route : practice.rows<UZIS_CES>())
         routes.insert(route[UZIS_CES::suklkod].trimmed().toUpper(), route[UZIS_CES::kod]);
     const auto routeOf = [&](const Record& row) { return routes.value(row.get<QString>("cesta").trimmed().toUpper()); };
-    int changed = 0;
+    // ISIN keeps a dose with the route that it was sent with; a route filled in here would be the card's alone. The
+    // central store got no route, and a dose that only it holds still goes to ISIN with the converted one.
+    const auto sent = [](const Record& row) { return row.get<bool>("euzis"); };
+    RouteConversion conversion;
     const Status done = practice.transact([&] {
         const Rows empty = practice.rows<OCKOVANI>().where(Expr::field("aplcesta") == QString());
-        changed = int(empty.where([&](const Record& row) { return !routeOf(row).isEmpty(); }).update([&](Record& row) {
-            row.set("aplcesta", routeOf(row));
-        }));
+        const Rows convertible = empty.where([&](const Record& row) { return !routeOf(row).isEmpty(); });
+        conversion.kept = int(convertible.where(sent).count());
+        conversion.changed =
+            int(convertible.where([&](const Record& row) { return !sent(row); }).update([&](Record& row) {
+                row.set("aplcesta", routeOf(row));
+            }));
     });
     if (!done)
         return done.error();
-    return changed;
+    return conversion;
 }
 
 } // namespace zepir

@@ -71,8 +71,13 @@ struct CopyCounts {
 Result<CopyCounts> copyRegistryVaccinations(const Database& practice, const Record& patient, const Cursor& cases,
                                             const Cursor& doses);
 
+/// What a conversion of the routes did: the records it filled, and those it left as ISIN holds them.
+struct RouteConversion {
+    int changed = 0;
+    int kept = 0;
+};
 /// Fills each empty route of administration of the vaccination records from the older text, through the ÚZIS
-/// routes' SÚKL codes, in one transaction; how many rows changed.
-Result<int> convertRoutes(const Database& practice);
+/// routes' SÚKL codes, in one transaction. A dose that ISIN holds keeps the route that it was sent with.
+Result<RouteConversion> convertRoutes(const Database& practice);
 
 } // namespace zepir

@@ -27,6 +27,7 @@
 #include <QApplication>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -138,6 +139,16 @@ TEST_F(PrescriptionCard, KeepsTheListsPricesToTheHaller)
     const auto total = listing.totals.rows().first();
     ASSERT_TRUE(total);
     EXPECT_EQ(std::pair((*total)[CRECSOUC::cena], (*total)[CRECSOUC::max]), std::pair("2452.12"_d, "1839.08"_d));
+}
+
+TEST_F(PrescriptionCard, TheGroupShowsItsWholeName)
+{
+    station.add(RecordOf<DRUHPOL>().set(DRUHPOL::kod, "1").set(DRUHPOL::naz, "Hromadně vyráběné léčivé přípravky"));
+    station.add(storedPrescription("BETALOC"));
+    openPrescriptions();
+    const auto& group = ui.find<QComboBox>("cmbLtyp");
+    EXPECT_THAT(group.currentText().toStdString(), testing::HasSubstr("přípravky"));
+    EXPECT_GE(group.width(), group.sizeHint().width()) << "squeezed, the name is cut";
 }
 
 TEST_F(PrescriptionCard, ABlueStripeNeedsTheDoctorsRegion)

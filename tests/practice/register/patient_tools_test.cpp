@@ -149,6 +149,19 @@ TEST_F(PatientTools, ARemovalTakesEveryCardOfTheNumberAndChecksEachInside)
     EXPECT_TRUE(db.find(KARTA::rod_cis, "85-51-01/0007").has_value());
 }
 
+TEST_F(PatientTools, ARemovalKeepsTheDosesThatARegistryHolds)
+{
+    const Patient card = patientWithRecords();
+    for (const auto sent : {OCKOVANI::euzis, OCKOVANI::ecuzo})
+        station.add(
+            RecordOf<OCKOVANI>().set(OCKOVANI::id_hlava, card[KARTA::id]).set(OCKOVANI::rod_cis, kOld).set(sent, true));
+    ASSERT_OK(removePatient(db, kOld));
+    QStringList kept;
+    for (const auto& dose : db.rows<OCKOVANI>())
+        kept << QString("%1%2").arg(int(dose[OCKOVANI::euzis])).arg(int(dose[OCKOVANI::ecuzo]));
+    EXPECT_EQ(kept.join(','), "10,01");
+}
+
 TEST_F(PatientTools, AChangeRewritesTheNumberAndOffersTheDate)
 {
     patientWithRecords();

@@ -586,6 +586,13 @@ TEST_F(SickLeaveCard, ACaseTheRegisterAcceptedKeepsItsStartAndDiagnosisAndStays)
     ui.enter("povolani", "pekař");
     save();
     EXPECT_EQ(cases()[0][HPN::povolani], "pekař");
+    // Nor does the paper form's diagnosis reach the case, though it prints.
+    ui.press("cmdNeschop");
+    ui.enter("txtDiagnoza", "j20");
+    ui.press("OK");
+    ui.answer(kept + "\rDiagnóza případu zůstala beze změny.");
+    EXPECT_THAT(print(), HasText("J20"));
+    EXPECT_EQ(cases()[0][HPN::dia], "J06");
 
     edit();
     ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("vymazv"); });

@@ -66,6 +66,15 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     const Patient patient = addPatient();
     for (const char* route : {"INTRAMUSKULÁRNÍ", "PERORÁLNÍ", "JINÁ"})
         station.add(RecordOf<OCKOVANI>().set(OCKOVANI::id_hlava, patient[KARTA::id]).set(OCKOVANI::cesta, route));
+    // Sent without a route, ISIN holds the dose so; the central store got no route, and its dose may yet go to ISIN.
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::cesta, "PERORÁLNÍ")
+                    .set(OCKOVANI::euzis, true));
+    station.add(RecordOf<OCKOVANI>()
+                    .set(OCKOVANI::id_hlava, patient[KARTA::id])
+                    .set(OCKOVANI::cesta, "INTRAMUSKULÁRNÍ")
+                    .set(OCKOVANI::ecuzo, true));
     start("aktuzis");
     for (const char* box : {"chkAktLatka", "chkAktCesta", "chkAktMisto", "chkAktTyp", "chkAktPrevod"})
         EXPECT_TRUE(ui.isChecked(box)) << box;
@@ -76,12 +85,12 @@ TEST_F(VaccinationUpdate, TheInstitutesListsAreTickedWhileEmptyAndTheRecordsAreC
     ui.answer("Nevybrali jste ani jeden číselník!");
     ui.check("chkAktCesta");
     ui.press("OK");
-    ui.answer("Převedeno záznamů očkování: 2");
+    ui.answer("Převedeno záznamů očkování: 3\rOčkování odeslaná do ISIN ÚZIS zůstávají tak, jak byla odeslána (1).");
     ui.answer("Aktualizace číselníků byla provedena.");
     QStringList routes;
     for (const auto& record : db.rows<OCKOVANI>())
         routes << record[OCKOVANI::aplcesta];
-    EXPECT_EQ(routes.join(','), "IM,PO,");
+    EXPECT_EQ(routes.join(','), "IM,PO,,,IM");
 }
 
 TEST_F(VaccinationUpdate, AFileOfAnotherListLeavesItsListAsItWas)
