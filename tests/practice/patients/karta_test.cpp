@@ -618,23 +618,28 @@ TEST_F(PatientCard, TheRecordsListIsExportedOnlyAtTheSurgerysLevel)
     aplconfig.lZibGdpr.set(true);
     // The receptionist may take the cards out, and only look at the records.
     uprava.iZibKartot.set(int(Access::PrintPersonalData));
-    uprava.iZibOrdin.set(int(Access::View));
     const auto exportRecords = [&] {
         openAccountsOf("nov");
         ui.key(Qt::Key_F11);
         ui.start([grid = zibgrd::of(&ui.widget("grdChorob"))] { grid->export2excel(); });
     };
-    exportRecords();
-    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
-    ui.closeWindow();
-    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
+    qsizetype exported = 0;
+    for (const char* variant : {"P", "D"}) {
+        SCOPED_TRACE(variant);
+        fconfig.cZibLicZepir.set(variant);
+        uprava.iZibOrdin.set(int(Access::View));
+        exportRecords();
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+        ui.closeWindow();
+        EXPECT_EQ(listFiles(documentsFolder(), "gridexcel*").size(), exported);
 
-    uprava.iZibOrdin.set(int(Access::PrintPersonalData));
-    exportRecords();
-    ui.closeWindow();
-    const QStringList files = listFiles(documentsFolder(), "gridexcel*");
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_THAT(QString::fromUtf8(readFile(documentsFolder() + files[0]).orThrow()), HasText("Varicella"));
+        uprava.iZibOrdin.set(int(Access::PrintPersonalData));
+        exportRecords();
+        ui.closeWindow();
+        const QStringList files = listFiles(documentsFolder(), "gridexcel*");
+        ASSERT_EQ(files.size(), ++exported);
+        EXPECT_THAT(QString::fromUtf8(readFile(documentsFolder() + files.last()).orThrow()), HasText("Varicella"));
+    }
 }
 
 TEST_F(PatientCard, OffersTheOldCardsHealthAsColumnsOnlyToTheSurgery)
