@@ -19,9 +19,10 @@ QString dej_hash_string(const QString& password)
 
 bool verify(const QString& typed, const QString& digest, bool caseSensitive)
 {
+    // A digest emptied by hand is as malformed as a damaged one: no text, not even an empty one, is its password.
     const QString text = typed.trimmed();
     if (text.isEmpty() || digest.isEmpty())
-        return text.isEmpty() && digest.isEmpty();
+        return false;
     QStringList forms{text};
     if (!caseSensitive)
         forms << text.toUpper() << text.toLower();

@@ -9,6 +9,7 @@ namespace zepir::bezp {
 QString dej_hash_string(const QString& password);
 
 /// Whether `typed` is the password of `digest`. Unless case counts, it is also tried in capitals and in small letters.
+/// An empty digest has no password.
 bool verify(const QString& typed, const QString& digest, bool caseSensitive = true);
 
 /// The SHA-256 of a file's content, in hexadecimal.

@@ -3,6 +3,7 @@
 #include "framework/config/id_service.h"
 #include "framework/config/secret_key.h"
 #include "framework/config/user_key.h"
+#include "framework/config/user_standing.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
@@ -219,6 +220,7 @@ Status openUserSettings()
     ZEPIR_TRY(load(oApp.oUConfig, oApp.oZumpa, oApp.cUzivatel));
     ZEPIR_TRY(load(oApp.oUPrava, oApp.oZumpa, oApp.cUzivatel));
     ZEPIR_TRY(load(oApp.oPConfig, oApp.oAZumpa, oApp.cUzivatel));
+    askStandingBeforeWindows(true);
     const auto lost = attempt([]() -> Result<QStringList> { return moveOwnSecrets(); });
     ZEPIR_TRY(lost);
     tellOwnLostSecrets(*lost);
@@ -227,6 +229,7 @@ Status openUserSettings()
 
 Status closeFirmSettings()
 {
+    askStandingBeforeWindows(false);
     const Status user = saveIfMarked(oApp.oUConfig);
     const Status personal = saveIfMarked(oApp.oPConfig);
     for (config* settings : {&oApp.oUPrava, &oApp.oUConfig, &oApp.oPConfig, &oApp.oFConfig})

@@ -115,6 +115,24 @@ Status config::dejkonfig()
     return afterLoad_ ? afterLoad_(*this) : Status();
 }
 
+Status config::takeStoredChanges()
+{
+    if (!store_)
+        return {};
+    auto loaded = store_->load({});
+    ZEPIR_TRY(loaded);
+    for (const auto& [name, key] : SettingList::of(level_).keys()) {
+        const auto now = loaded->find(key->storedName());
+        const auto before = stored_.find(key->storedName());
+        const bool had = before != stored_.end();
+        const bool has = now != loaded->end();
+        if (had != has || (has && before->second != now->second))
+            values_[key->storedName()] = has ? now->second : key->defaultValue();
+    }
+    stored_ = *std::move(loaded);
+    return {};
+}
+
 Status config::ulozkonfig(bool force)
 {
     // Rights are stored quietly, one user after another in an upgrade.

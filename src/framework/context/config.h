@@ -68,6 +68,9 @@ public:
 
     /// Reads everything again. A setting without a row gets its default, which is stored unless it is empty.
     Status dejkonfig();
+    /// Takes what the store holds now for the settings whose stored value has changed since it was last read, as
+    /// another station leaves them; what this object has set itself meanwhile stays for the others.
+    Status takeStoredChanges();
     /// Stores what this object has changed, so another station's changes to other settings stay.
     /// Number series are stored only with `force`.
     Status ulozkonfig(bool force = false);

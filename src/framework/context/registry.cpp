@@ -1,6 +1,7 @@
 #include "framework/context/registry.h"
 
 #include "framework/context/guard.h"
+#include "framework/context/sezeni.h"
 #include "platform/core/error.h"
 
 namespace zepir {
@@ -38,7 +39,10 @@ bool ActionRegistry::run(const QString& name) const
     const auto found = actions_.find(name);
     if (found == actions_.end())
         return false;
-    guarded(found->second);
+    guarded([&] {
+        if (passesWindowGate())
+            found->second();
+    });
     return true;
 }
 

@@ -34,6 +34,12 @@ FormTakeover& takeover()
     return registered;
 }
 
+WindowGate& windowGate()
+{
+    static WindowGate registered;
+    return registered;
+}
+
 /// A modal form is on its opener's stack, so it is only sent away.
 void destroy(QWidget* form)
 {
@@ -60,6 +66,21 @@ void setFormTakeover(FormTakeover replacement)
     takeover() = std::move(replacement);
 }
 
+void setWindowGate(WindowGate gate)
+{
+    windowGate() = std::move(gate);
+}
+
+bool passesWindowGate()
+{
+    // The gate's own message boxes are no windows of the session, but a gate that opens one must not ask itself.
+    static bool asking = false;
+    if (asking || !windowGate())
+        return true;
+    const QScopedValueRollback nested(asking, true);
+    return windowGate()();
+}
+
 QWidget* sezeni::spustform(const QString& name, const std::any& parameter)
 {
     ++astats[name];
@@ -71,6 +92,8 @@ QWidget* sezeni::spustform(const QString& name, const std::any& parameter)
 QWidget* sezeni::spustoform(const QString& name, const std::any& parameter)
 {
     const FormRegistry::Entry& entry = forms().at(name);
+    if (!passesWindowGate())
+        return nullptr;
     const bool isTool = entry.kind == FormRegistry::Kind::ToolWindow;
     if (isTool && isOpen(toolWindows_[name])) {
         bringToFront(toolWindows_[name]);
@@ -199,7 +222,10 @@ QString sezeni::freeSlot(const QString& name) const
 
 bool spustodlg(const QString& name, const std::any& parameter)
 {
-    const std::unique_ptr<QWidget> form = forms().at(name).make(parameter);
+    const FormRegistry::Entry& entry = forms().at(name);
+    if (!passesWindowGate())
+        return false;
+    const std::unique_ptr<QWidget> form = entry.make(parameter);
     if (!form)
         return false;
     runModally(*form);

@@ -90,6 +90,13 @@ using FormTakeover = std::function<bool(const QString& name, const std::any& par
 /// Registers the one takeover that `spustform` asks before it opens a form; an empty one removes it.
 void setFormTakeover(FormTakeover takeover);
 
+/// What a higher layer asks before each window and each menu action: false, once it has told the user why, opens
+/// nothing. An empty one removes it.
+using WindowGate = std::function<bool()>;
+void setWindowGate(WindowGate gate);
+/// True unless the gate says otherwise.
+bool passesWindowGate();
+
 /// Runs a dialog of `forms()` modally, also while no practice is open. True when it was accepted; a dialog with more
 /// to tell takes a pointer as its parameter.
 bool spustodlg(const QString& name, const std::any& parameter = {});

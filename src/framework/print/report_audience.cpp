@@ -93,8 +93,10 @@ std::optional<PersonalDataRefusal> personalDataRefusal(const ReportTemplate* rep
                              : !report->tables.empty() ? report->tables.front().name
                                                        : QString();
         for (const ShownField& field : shownFields(*report)) {
-            const QString alias = !field.alias.isEmpty() ? field.alias : !field.list.isEmpty() ? field.list : main;
-            const TableDef* table = definitionOf(alias);
+            // As the layout reads it: the named table; else the list's when it has the field, else the main one.
+            const TableDef* table = definitionOf(!field.alias.isEmpty() ? field.alias : field.list);
+            if (field.alias.isEmpty() && (!table || !table->hasField(field.name)))
+                table = definitionOf(main);
             if (!table)
                 continue;
             if (!field.isOrder || !table->hasTag(field.name)) {

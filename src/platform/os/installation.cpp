@@ -11,18 +11,35 @@
 namespace zepir {
 namespace {
 
-// What the site's administrator has set comes before the user's own file.
-QStringList filesByPrecedence()
+constexpr char kFile[] = "/zepir/installation.ini";
+
+/// Keys that open the program's service doors: the service secret, the makers' computers and accounts, and the switch
+/// to the state services' test environments. An OS user of the practice must not set them for himself.
+bool isSiteOnly(const char* name)
 {
-    QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, "zepir/installation.ini");
-    std::reverse(files.begin(), files.end());
-    files.prepend(programFolder() + "installation.ini");
+    const QString key = name;
+    return key.startsWith("security/") || key.startsWith("makers/") || key == "product/testInstallation";
+}
+
+// What the site's administrator has set comes before the user's own file.
+QStringList filesByPrecedence(bool siteOnly)
+{
+    QStringList files{programFolder() + "installation.ini"};
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        if (folder != own)
+            files << folder + kFile;
+    }
+    if (!siteOnly)
+        files << own + kFile;
     return files << ":/data/installation.ini";
 }
 
 QVariant lookUp(const char* name)
 {
-    for (const QString& file : filesByPrecedence()) {
+    for (const QString& file : filesByPrecedence(isSiteOnly(name))) {
+        if (!QFileInfo::exists(file))
+            continue;
         if (const QVariant value = QSettings(file, QSettings::IniFormat).value(name); value.isValid())
             return value;
     }
@@ -33,7 +50,7 @@ QVariant lookUp(const char* name)
 
 QString installationFile()
 {
-    const QStringList files = filesByPrecedence();
+    const QStringList files = filesByPrecedence(false);
     const auto found = std::ranges::find_if(files, [](const QString& file) { return QFileInfo::exists(file); });
     return found != files.end() ? *found : files.last();
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The installation settings: `data/installation.ini` is shipped and lists every key. A site overrides single keys in a
-// file `installation.ini` beside the program, else in `/etc/xdg/zepir/`, else in the user's `~/.config/zepir/`.
+// file `installation.ini` beside the program, else in `/etc/xdg/zepir/`, else in the user's `~/.config/zepir/`. The
+// keys of the sections `security` and `makers` and `product/testInstallation` come from the site's files alone.
 
 namespace zepir {
 

@@ -154,12 +154,15 @@ struct ReportTemplate {
 struct ShownField {
     QString alias; ///< as the template names it; empty for the row in hand
     QString name;
-    QString list;         ///< the table of the list whose rows it stands in; empty for the records
+    /// The table read first for a bare name: that of the list whose rows it stands in, or of the filter; empty for
+    /// the records. Where that table lacks the field, the main one is read.
+    QString list;
     bool isOrder = false; ///< `name` is the tag that orders the table `alias`, whose key's fields it shows
 };
 
 /// Every field that the report reads, in no particular order: a condition, a height or a filter shows what it tests.
-/// The fields that tie a table to the record only find its rows.
+/// A formula's fields count in each list that reads it, sums and formulas are not fields, and the fields that tie a
+/// table to the record only find its rows.
 std::vector<ShownField> shownFields(const ReportTemplate& report);
 
 } // namespace zepir

@@ -12,6 +12,7 @@
 #include "platform/table/database.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/settings.h"
+#include "support/os/desktop.h"
 #include "support/os/permissions.h"
 #include "support/program/program.h"
 
@@ -314,6 +315,28 @@ TEST_F(Start, AUserChangesHisOwnPassword)
     ui.type("Heslo", "Jine-heslo-2");
     ui.press("OK");
     EXPECT_EQ(ui.text("statusUser"), "Správce");
+}
+
+TEST_F(Start, TheServiceEntryTakesItsSecretFromTheSitesFilesOnly)
+{
+    program.firstStart();
+    program.leavePractice();
+    // The practice's OS user writes a secret of his own into his home folder.
+    setOwnInstallation("security/serviceSecret", "moje");
+    ui.key(Qt::Key_F12);
+    ui.answer("Servisní vstup není povolen (položka security/serviceSecret v souboru installation.ini).");
+    ui.waitUntil([this] { return ui.has("Supersprávce"); });
+
+    setInstallation("security/serviceSecret", "tajemství");
+    ui.key(Qt::Key_F12);
+    ui.type("Zibtxtodpoved", serviceCodeFor(ui.text("Zibtxtdotaz"), "moje"));
+    ui.press("OK");
+    ui.answer("Tento kód není správný.");
+    ui.type("Zibtxtodpoved", serviceCodeFor(ui.text("Zibtxtdotaz"), "tajemství"));
+    ui.press("OK");
+    ui.waitUntil([this] { return ui.has("Přidat"); });
+    ui.press("Konec");
+    program.quit();
 }
 
 } // namespace

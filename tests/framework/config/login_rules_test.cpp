@@ -38,7 +38,8 @@ TEST(Passwords, CaseCountsUnlessItIsSwitchedOff)
     EXPECT_FALSE(bezp::verify("kůň", bezp::dej_hash_string("Kůň"), false));
     EXPECT_FALSE(bezp::verify("", small));
     EXPECT_FALSE(bezp::verify("kůň", ""));
-    EXPECT_TRUE(bezp::verify(" ", bezp::dej_hash_string("")));
+    // A digest emptied by hand has no password, not even an empty one.
+    EXPECT_FALSE(bezp::verify(" ", bezp::dej_hash_string("")));
 }
 
 TEST(Passwords, AChangeIsRefusedByTheFirstRuleThatItBreaks)

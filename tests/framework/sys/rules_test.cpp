@@ -73,6 +73,19 @@ TEST(Passwords, OneStoredUnderAnotherDataSourceCountsAsUnset)
     EXPECT_EQ(sys_decrypt_string(stored), "");
 }
 
+TEST(Roles, OnlyTheSitesFilesMakeABetaTesterOrATestInstallation)
+{
+    // What a practice's OS user writes into his own file counts for none of them.
+    setOwnInstallation("makers/computers", computerName());
+    setOwnInstallation("makers/users", osUserName());
+    setOwnInstallation("product/testInstallation", "true");
+    EXPECT_FALSE(sys_isbetauser() || sys_istestinstallation());
+    setInstallation("makers/computers", computerName());
+    setInstallation("makers/users", osUserName());
+    setInstallation("product/testInstallation", "true");
+    EXPECT_TRUE(sys_isbetauser() && sys_istestinstallation());
+}
+
 TEST(Roles, TheRegistryComesBeforeTheMakersLists)
 {
     EXPECT_FALSE(sys_isbetauser() || sys_isdealer() || sys_isdeveloper());

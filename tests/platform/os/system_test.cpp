@@ -29,6 +29,24 @@ TEST(Installation, ASiteOverridesSingleKeys)
     EXPECT_EQ(installation(kInitialPassword), "qvk");
 }
 
+TEST(Installation, TheUsersOwnFileSetsNoKeyOfTheServiceDoors)
+{
+    // The site's file comes before his, and his is read only for what no site's file sets.
+    setOwnInstallation("hosts/makers", "own.test");
+    setOwnInstallation("hosts/news", "news.test");
+    setInstallation("hosts/makers", "site.test");
+    EXPECT_EQ(*installationUrl(kMakersHost), "https://site.test");
+    EXPECT_EQ(*installationUrl(InstallationKey<QString>{"hosts/news"}), "https://news.test");
+    setOwnInstallation("security/initialPassword", "own");
+    setOwnInstallation("security/serviceSecret", "own");
+    setOwnInstallation("product/testInstallation", "true");
+    setOwnInstallation("makers/users", "eva");
+    EXPECT_EQ(installation(kInitialPassword), "qvk");
+    EXPECT_EQ(installation(InstallationKey<QString>{"security/serviceSecret"}), "");
+    EXPECT_FALSE(installation(InstallationKey<bool>{"product/testInstallation"}));
+    EXPECT_EQ(installation(InstallationKey<QStringList>{"makers/users"}), QStringList());
+}
+
 TEST(SharedLibrary, GivesItsFunctionsOrSaysWhatIsMissing)
 {
     const SharedLibrary maths("libm.so.6", "výpočty");

@@ -152,6 +152,29 @@ TEST(Layout, PrintsADocumentForEachRecordWithItsOwnLinesAndPageCount)
     EXPECT_THAT(linesOf(document.pages[3]), ElementsAre("Doklad 3 pro VZP|první 0", "C 1/1"));
 }
 
+TEST(Layout, TellsWhatItShowsWithTheTableThatItReadsFirst)
+{
+    // A formula reads the list's table where the list reads it, a sum's name is no field, and a formula below the
+    // one that reads its name is a field.
+    const ReportTemplate report = parseTemplate(R"(
+        table radky skupina={ucty.skupina} where={cena <> 20}
+        let kod {skupina + poradi}
+        let poradi {0}
+        sum castka {cena}
+        row "{kod} {castka}"
+        list radky
+            row "{kod} {naz}"
+        end
+    )")
+                                      .orThrow();
+    QStringList shown;
+    for (const ShownField& field : shownFields(report))
+        shown << (field.alias.isEmpty() ? "" : field.alias + ".") + field.name + "@" + field.list;
+    shown.sort();
+    EXPECT_EQ(shown, QStringList(
+                         {"cena@", "cena@radky", "naz@radky", "poradi@", "poradi@radky", "skupina@", "skupina@radky"}));
+}
+
 TEST(Layout, FillsLabelsAcrossAndKeepsEachInsideItsOwn)
 {
     const Cursor rows = sampleRows(7);

@@ -3,11 +3,14 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/grid/personal_data.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "practice/codelists/module.h"
 #include "practice/core/personal_data.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 #include "tables/ciszemi.h"
@@ -594,6 +597,49 @@ TEST_F(PatientCard, FollowsTheUsersRights)
     uprava.iZibKartot.set(int(Access::None));
     open();
     ui.answer("nepovolují vstup");
+}
+
+TEST_F(PatientCard, TheRecordsListIsExportedOnlyAtTheSurgerysLevel)
+{
+    const FakeDesktop desktop;
+    const Patient patient = addPatient();
+    station.add(RecordOf<CHOROB>()
+                    .set(CHOROB::id_hlava, patient[KARTA::id])
+                    .set(CHOROB::rod_cis, patient[KARTA::rod_cis])
+                    .set(CHOROB::datum, DateTime(QDate(2025, 4, 5), QTime(9, 0)))
+                    .set(CHOROB::text, "Varicella, planá neštovice."));
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.iZibOrdin.set(90);
+        uprava.iZibKartot.set(90);
+    });
+    aplconfig.lZibGdpr.set(true);
+    // The receptionist may take the cards out, and only look at the records.
+    uprava.iZibKartot.set(int(Access::PrintPersonalData));
+    const auto exportRecords = [&] {
+        openAccountsOf("nov");
+        ui.key(Qt::Key_F11);
+        ui.start([grid = zibgrd::of(&ui.widget("grdChorob"))] { grid->export2excel(); });
+    };
+    qsizetype exported = 0;
+    for (const char* variant : {"P", "D"}) {
+        SCOPED_TRACE(variant);
+        fconfig.cZibLicZepir.set(variant);
+        uprava.iZibOrdin.set(int(Access::View));
+        exportRecords();
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+        ui.closeWindow();
+        EXPECT_EQ(listFiles(documentsFolder(), "gridexcel*").size(), exported);
+
+        uprava.iZibOrdin.set(int(Access::PrintPersonalData));
+        exportRecords();
+        ui.closeWindow();
+        const QStringList files = listFiles(documentsFolder(), "gridexcel*");
+        ASSERT_EQ(files.size(), ++exported);
+        EXPECT_THAT(QString::fromUtf8(readFile(documentsFolder() + files.last()).orThrow()), HasText("Varicella"));
+    }
 }
 
 TEST_F(PatientCard, OffersTheOldCardsHealthAsColumnsOnlyToTheSurgery)

@@ -227,6 +227,12 @@ TEST_F(Prints, AColleaguesVariantAsksTheLevelOfTheAreaThatOwnsTheRowsWhateverWin
         {"pacpoj", "PACPOJ", "row | 20 \"8\" if={substr(rod_cis,1,1)=\"8\"} | 20 \"N\" if={left(jmeno,1)=\"N\"}", gdpr},
         {"pacpoj", "PACPOJ", "row | 30 \"DIABETIK\" if={contains(choroba1,\"DIABETES\")}", withheld},
         {"pacpoj", "PACPOJ", "space {iif(substr(rod_cis,1,1)=\"8\", 5, 0)}", gdpr},
+        // A list's rows read the record's fields where the list's table lacks them.
+        {"pacpoj", "PACPOJ", "list pojistov\nrow \"{rod_cis} {jmeno}\"\nend", gdpr},
+        {"pacpoj", "PACPOJ", "list pojistov\nrow \"{rod_cis} {jmeno} {choroba1}\"\nend", withheld},
+        {"pacpoj", "PACPOJ",
+         "list pojistov\nsum diab {iif(contains(choroba1,\"DIABETES\"),1,0)}\nend\nrow \"diabetik={diab}\"", withheld},
+        {"pacpoj", "PACPOJ", "list pojistov\nrow | 30 \"DIAB\" if={contains(choroba1,\"DIAB\")}\nend", withheld},
         // The shipped count of accounts sums their points and totals by insurer, which tell of no patient.
         {"neuzpoj", "NEUZPOJ", "row \"{hrod} {hjmeno}\"", gdpr},
     };

@@ -80,6 +80,10 @@ struct TakingOut : Surgery {
     TempFolder shipped;
     QString birthNumbers =
         shipped.write("RodCis.report", "@Nazev Rodná čísla\n\ntable karta\nrow \"{rod_cis} {jmeno}\"\n");
+    // The insurer's rows read the card's fields that their table lacks.
+    QString byInsurer =
+        shipped.write("RodCisPoj.report", "@Nazev Rodná čísla\n\ntable karta\ntable pojistov kod={hpoj}\n"
+                                          "list pojistov\nrow \"{rod_cis} {pojistov.naz}\"\nend\n");
     SmtpServer server;
     Patient patient;
     Driver ui;
@@ -154,20 +158,24 @@ TEST_F(TakingOut, ABirthNumberIsExportedOrMailedOnlyAtTheLevelOfTheCardIndexWhat
             ui.start([] { oApp.oSession->spustform("adresar"); });
             ASSERT_EQ(ui.title(), "Adresář firem");
         }
-        for (const WayOut& way : kWaysOut) {
-            SCOPED_TRACE(QString("%1, %2").arg(way.name, inFront ? "a form in front" : "no form").toStdString());
-            const size_t sent = server.deliveries().size();
-            uprava.iZibKartot.set(int(Access::Print));
-            EXPECT_EQ(way.take(*this, "RodCis", true), "");
-            EXPECT_EQ(pdfsLeft(), QStringList()) << "nothing is written";
-            EXPECT_EQ(server.deliveries().size(), sent) << "nothing is sent";
+        for (const WayOut& way : kWaysOut)
+            for (const char* report : {"RodCis", "RodCisPoj"}) {
+                SCOPED_TRACE(
+                    QString("%1, %2, %3").arg(way.name, report, inFront ? "a form in front" : "no form").toStdString());
+                const size_t sent = server.deliveries().size();
+                uprava.iZibKartot.set(int(Access::Print));
+                EXPECT_EQ(way.take(*this, report, true), "");
+                EXPECT_EQ(pdfsLeft(), QStringList()) << "nothing is written";
+                EXPECT_EQ(server.deliveries().size(), sent) << "nothing is sent";
 
-            uprava.iZibKartot.set(int(Access::PrintPersonalData));
-            EXPECT_THAT(way.take(*this, "RodCis", false), HasText("80-01-01/1238 Novák Jan"));
-            EXPECT_EQ(server.deliveries().size(), sent + (QString(way.name) == "export" ? 0 : 1));
-            for (const QString& name : pdfsLeft())
-                std::ignore = eraseFile(name);
-        }
+                uprava.iZibKartot.set(int(Access::PrintPersonalData));
+                EXPECT_THAT(
+                    way.take(*this, report, false),
+                    HasText(report == QString("RodCis") ? "80-01-01/1238 Novák Jan" : "80-01-01/1238 Všeobecná"));
+                EXPECT_EQ(server.deliveries().size(), sent + (QString(way.name) == "export" ? 0 : 1));
+                for (const QString& name : pdfsLeft())
+                    std::ignore = eraseFile(name);
+            }
     }
 }
 

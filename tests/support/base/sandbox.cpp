@@ -42,8 +42,8 @@ QtMessageHandler defaultHandler = nullptr;
 std::unique_ptr<QTemporaryDir> preparedRoot;
 bool isPrepared = false;
 
-/// The folders that the environment points at, within the sandbox's folder.
-constexpr const char* kFolders[] = {"home", "tmp", "run"};
+/// The folders that the environment points at, within the sandbox's folder; the last stands for `/etc/xdg`.
+constexpr const char* kFolders[] = {"home", "tmp", "run", "site"};
 /// Named, so that the toolkit's trash lies there and not in the folder the tests were started from.
 constexpr char kDataFolder[] = "home/.local/share";
 QString rootPath;
@@ -92,6 +92,7 @@ void Sandbox::prepare()
     setFolder("HOME", kFolders[0]);
     setFolder("TMPDIR", kFolders[1]);
     setFolder("XDG_RUNTIME_DIR", kFolders[2]);
+    setFolder("XDG_CONFIG_DIRS", kFolders[3]);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
         qunsetenv(variable);
     QDir(root.path()).mkpath(kDataFolder);

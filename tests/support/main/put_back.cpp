@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/config.h"
+#include "framework/context/sezeni.h"
 #include "framework/context/uniq.h"
 #include "support/base/sandbox.h"
 
@@ -17,6 +18,7 @@ void putBackProcessState()
     for (const Level level : {Level::Application, Level::Firm, Level::User, Level::Personal, Level::Rights})
         liveConfig(level).close();
     liveUniq().reset();
+    setWindowGate({});
     Sandbox::putBack();
 }
 

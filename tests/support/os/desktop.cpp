@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -13,6 +15,15 @@ constexpr const char* kSchemes[] = {"http", "https", "file", "mailto"};
 } // namespace
 
 void setInstallation(const QString& name, const QString& value)
+{
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const auto site = std::ranges::find_if(folders, [&](const QString& folder) { return folder != own; });
+    Q_ASSERT(site != folders.end());
+    QSettings(*site + "/zepir/installation.ini", QSettings::IniFormat).setValue(name, value);
+}
+
+void setOwnInstallation(const QString& name, const QString& value)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QSettings(folder + "/zepir/installation.ini", QSettings::IniFormat).setValue(name, value);

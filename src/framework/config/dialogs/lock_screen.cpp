@@ -1,10 +1,8 @@
 #include "framework/config/dialogs/lock_screen.h"
 
 #include "framework/config/bezp.h"
-#include "framework/config/dialogs/password_dialogs.h"
 #include "framework/config/failed_attempts.h"
 #include "framework/config/user_accounts.h"
-#include "framework/config/user_key.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/guard.h"
 #include "framework/context/msg.h"
@@ -77,16 +75,15 @@ public:
 protected:
     bool accept() override
     {
-        // A user who has been renamed or removed meanwhile has no password that could open.
+        // A user who has been renamed or removed meanwhile, or whose digest was emptied, has no password that could
+        // open.
         const auto user = findUser(*oApp.oZumpa, user_);
         const FailedAttempts attempts(oApp.oZumpa.get(), "zámek", user_);
-        if (user && !isBlank(password_) &&
-            (user->heslo.isEmpty() ? choosePassword()
-                                   : bezp::verify(password_, user->heslo, aplconfig.lZibPwdHilo()))) {
+        if (user && bezp::verify(password_, user->heslo, aplconfig.lZibPwdHilo())) {
             attempts.succeeded();
             return true;
         }
-        if (user && !isBlank(password_) && !user->heslo.isEmpty())
+        if (user && !isBlank(password_))
             attempts.failed();
         txtHeslo->setValue(QString());
         txtHeslo->focus();
@@ -94,19 +91,6 @@ protected:
     }
 
     bool escape() override { return true; }
-
-    /// Without a password any text would open: the user sets one first, retyping what he typed here as the old one.
-    bool choosePassword()
-    {
-        dlg_pwd_info("Změňte si prosím heslo!", "Změna prázdného hesla").run();
-        dlgzmenheslo change(user_);
-        change.cStareHeslo = bezp::dej_hash_string(password_.trimmed());
-        if (!change.run())
-            return false;
-        ulozheslo(*oApp.oZumpa, user_, change.cNoveHeslo);
-        afterPasswordChange(*oApp.oZumpa, user_, change.newPassword());
-        return true;
-    }
 
     void closeEvent(QCloseEvent* event) override
     {

@@ -84,7 +84,7 @@ void frmapp::Init()
     // Any of the form's grids can be exported, so each needs its right.
     for (QWidget* part : findChildren<QWidget*>()) {
         if (auto* grid = dynamic_cast<zibgrd*>(part))
-            grid->agendaMenu([this] { return rightLevel(); }).npravogdpr = npravogdpr;
+            grid->agendaMenu([this] { return rightLevel(); }, mainTable().definition().name).npravogdpr = npravogdpr;
     }
     if (agendaServices().load_plugins)
         plugins_ = agendaServices().load_plugins(*this);

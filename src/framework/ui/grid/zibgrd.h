@@ -65,11 +65,12 @@ public:
     /// Offers the table's other captioned fields, but for `excluded`, as columns that the user can add.
     zibgrd& laddcolumns(const QStringList& excluded = {});
     /// Gives the header the menu of an agenda, whose export needs the right level `npravogdpr`.
-    zibgrd& agendaMenu(std::function<int()> rightLevel);
+    zibgrd& agendaMenu(std::function<int()> rightLevel, const QString& mainTable = {});
     /// The level of the agenda whose data a grid of another window shows, which its export and print need at
     /// `npravogdpr`. A grid of no agenda is exported and printed only by a user with the product's general print
-    /// right (`mayPrintUnowned`).
-    zibgrd& rightOf(std::function<int()> rightLevel);
+    /// right (`mayPrintUnowned`). Rows of a table that an area owns need the user's level in that area too, but for
+    /// the agenda's `mainTable`, for which its own level holds.
+    zibgrd& rightOf(std::function<int()> rightLevel, const QString& mainTable = {});
     /// While the condition holds, typing searches the sorted column.
     zibgrd& incrementalSearchIf(Condition condition);
     /// Editable columns take input only while the condition holds.
@@ -221,6 +222,7 @@ private:
 
     std::optional<QStringList> notOffered_;
     std::function<int()> rightLevel_;
+    QString mainTable_;
     bool isAgenda_ = false;
     Condition searchIf_;
     Condition editableIf_;

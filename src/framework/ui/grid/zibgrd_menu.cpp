@@ -144,10 +144,10 @@ void rememberUserView(zibgrd& grid, GridReports& state)
 
 } // namespace
 
-zibgrd& zibgrd::agendaMenu(std::function<int()> rightLevel)
+zibgrd& zibgrd::agendaMenu(std::function<int()> rightLevel, const QString& mainTable)
 {
     isAgenda_ = true;
-    return rightOf(std::move(rightLevel));
+    return rightOf(std::move(rightLevel), mainTable);
 }
 
 zibgrd& zibgrd::utajenicen(Action action)
@@ -156,9 +156,10 @@ zibgrd& zibgrd::utajenicen(Action action)
     return *this;
 }
 
-zibgrd& zibgrd::rightOf(std::function<int()> rightLevel)
+zibgrd& zibgrd::rightOf(std::function<int()> rightLevel, const QString& mainTable)
 {
     rightLevel_ = std::move(rightLevel);
+    mainTable_ = mainTable;
     return *this;
 }
 
@@ -170,6 +171,14 @@ int zibgrd::exportLevel() const
 
 bool zibgrd::mayExport() const
 {
+    // The rows of a table that an area owns need his level there, as he stands now, whichever window shows them: the
+    // card's list of records asks the surgery's level, not the card index's.
+    for (const Cursor* shown : {table_, list_}) {
+        const TableDef& table = shown->definition();
+        const Right* owner = ownerOf(table);
+        if (owner && !equalsNoCase(table.name, mainTable_) && (*owner)() < printLevelOf(table))
+            return false;
+    }
     return rightLevel_ ? rightLevel_() >= exportLevel() : mayPrintUnowned();
 }
 

@@ -76,16 +76,12 @@ TEST_F(IdleLock, ARemovedUserCanOnlyEndTheProgram)
     }
     EXPECT_EQ(quits, 1);
 
-    // Back without a password, he must choose one before anything opens.
+    // Back without a password, nothing opens until the administrator gives him one.
     ulozuziv(*oApp.oZumpa, "lekar");
-    EXPECT_FALSE(unlocksWith("cokoli"));
-    ui.answer("Změna prázdného hesla", "Zavřít");
-    for (const auto& [box, text] :
-         {std::pair{"Staré heslo", "cokoli"}, {"Nové heslo", "Nove4567"}, {"Kontrola hesla", "Nove4567"}}) {
-        ui.type(box, text);
-        ui.key(Qt::Key_Return);
-    }
-    EXPECT_FALSE(oApp.llLocked);
+    for (const char* typed : {"cokoli", ""})
+        EXPECT_FALSE(unlocksWith(typed)) << typed;
+    ulozheslo(*oApp.oZumpa, "lekar", bezp::dej_hash_string("Nove4567"));
+    EXPECT_TRUE(unlocksWith("Nove4567"));
 }
 
 } // namespace

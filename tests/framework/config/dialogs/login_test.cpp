@@ -428,7 +428,7 @@ TEST_F(Login, UnderProtectionAShortPasswordThatGuardsStoredSecretsMustBeLengthen
     EXPECT_OK(uziconfig.cZibSmtpPwd.save(storedSecret(uziconfig.cZibSmtpPwd, "Nova-Posta-8")));
 }
 
-TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)
+TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndOpensForNoneOfAnEmptiedDigest)
 {
     using namespace std::chrono_literals;
     oApp.cUzivatel = "lekar";
@@ -442,21 +442,37 @@ TEST_F(Login, TheLockScreenWaitsAfterAWrongPasswordAndAnEmptyOneMustBeReplaced)
     enter("Heslo", "Tajne");
     EXPECT_TRUE(std::exchange(unlocked, false));
 
-    // Any text used to open for a user without a password.
+    // A digest emptied by hand opens for no text, and lets nobody choose a new password.
     ulozheslo(store, "lekar", {});
     ui.start([&] {
         lockApplication();
         unlocked = true;
     });
-    enter("Heslo", "cokoli");
-    ui.answer("Změna prázdného hesla", "Zavřít");
-    ui.press("Storno");
-    EXPECT_FALSE(unlocked);
-    enter("Heslo", "cokoli");
-    ui.answer("Změna prázdného hesla", "Zavřít");
-    changePassword("cokoli", "Nove4567");
+    for (const char* typed : {"cokoli", "", "Tajne"}) {
+        enter("Heslo", typed);
+        EXPECT_FALSE(unlocked) << typed;
+        EXPECT_EQ(ui.title(), "Aplikace uzamčena");
+    }
+    EXPECT_EQ(dejheslo(store, "lekar"), "");
+    ulozheslo(store, "lekar", bezp::dej_hash_string("Nove4567"));
+    enter("Heslo", "Nove4567");
     EXPECT_TRUE(unlocked);
-    EXPECT_TRUE(bezp::verify("Nove4567", dejheslo(store, "lekar")));
+}
+
+TEST_F(Login, ADigestEmptiedByHandIsRefusedForEveryPassword)
+{
+    ulozheslo(store, "lekar", {});
+    for (const char* typed : {"", "cokoli"}) {
+        start();
+        ui.type("Jméno", "lekar");
+        ui.key(Qt::Key_Return);
+        enter("Heslo", typed);
+        ui.answer("Chybné heslo!");
+        EXPECT_EQ(ui.title(), "Přihlášení uživatele") << typed;
+        ui.key(Qt::Key_Escape);
+        EXPECT_EQ(result, LoginResult::Cancelled) << typed;
+    }
+    EXPECT_EQ(dejheslo(store, "lekar"), "") << "nobody has claimed the account";
 }
 
 TEST_F(Login, TheAdministratorsPasswordIsResetOnlyWhenTicked)

@@ -1,0 +1,83 @@
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/aplikace.h"
+#include "framework/context/guard.h"
+#include "framework/context/registry.h"
+#include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
+#include "framework/print/module.h"
+#include "practice/core/settings.h"
+#include "practice/patients/module.h"
+#include "practice/prints/module.h"
+#include "support/driver/driver.h"
+#include "support/print/fake_printers.h"
+#include "support/surgery/surgery.h"
+
+namespace zepir {
+namespace {
+
+struct Standing : Surgery {
+    Standing()
+    {
+        registerPatients();
+        registerPrint();
+        registerPrints();
+        addPatient();
+        // The nurse works at 85 in the card index, as the administrator stored it.
+        config rights = loadConfig(Level::Rights, oApp.oZumpa, "sestra").orThrow();
+        rights.set(uprava.iZibKartot, int(Access::PrintPersonalData));
+        uloz_prava(rights, oApp.oZumpa, "sestra").orThrow();
+        station.logInAs("sestra");
+        errorHooks().quit = [this] { ++quits; };
+    }
+
+    void TearDown() override
+    {
+        errorHooks().quit = {};
+        Surgery::TearDown();
+    }
+
+    void openCards()
+    {
+        ui.start([] { oApp.oSession->spustform("Karta"); });
+    }
+
+    /// The administrator's station, with its own handle of the practice's settings.
+    std::shared_ptr<zumpa> administrators = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+    int quits = 0;
+    FakePrinters printers;
+    Driver ui;
+};
+
+TEST_F(Standing, ALevelLoweredAtAnotherStationHoldsFromTheNextWindow)
+{
+    openCards();
+    EXPECT_TRUE(ui.window().isVisible());
+    ui.closeWindow();
+
+    lowestRights(administrators, "sestra").orThrow();
+    openCards();
+    ui.answer("nepovolují vstup");
+    ui.start([] { menuActions().run("soupis"); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky");
+    EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(Standing, AUserRemovedAtAnotherStationIsToldAtTheNextWindowAndTheProgramEnds)
+{
+    ASSERT_TRUE(zrusuziv(*administrators, "sestra"));
+    for (const auto& next : std::vector<std::function<void()>>{[] { oApp.oSession->spustform("Karta"); },
+                                                               [] { menuActions().run("soupis"); }}) {
+        ui.start(next);
+        ui.answer("Uživatel sestra byl mezitím zrušen. Program bude ukončen.");
+        EXPECT_TRUE(ui.hasReturned());
+    }
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+} // namespace
+} // namespace zepir
