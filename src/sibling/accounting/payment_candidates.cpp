@@ -140,6 +140,25 @@ Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search)
     return nalezy;
 }
 
+QString paidWholeDocument(const Database& firm, const PaymentSearch& search)
+{
+    const QString side = search.pv.trimmed();
+    if (search.variabil.trimmed().isEmpty())
+        return {};
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if ((!search.bothSides && evidence.pv != side) ||
+            std::ranges::find(search.tables, evidence.table) == search.tables.end() || !firm.hasTable(evidence.table))
+            continue;
+        const std::optional<Record> paid =
+            firm.rows(evidence.table)
+                .where(!unpaidDocument() && Expr::field("variabil") == Expr::constant(search.variabil.trimmed()))
+                .first();
+        if (paid)
+            return paid->get<QString>("doklad").trimmed();
+    }
+    return {};
+}
+
 std::optional<Record> paidDocument(const Database& firm, const QString& table, int id, const QString& ucetniMena)
 {
     const auto evidence = std::ranges::find_if(

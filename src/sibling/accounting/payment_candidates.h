@@ -47,6 +47,8 @@ struct PaymentSearch {
 /// The unpaid documents of `firm` with the line's variable symbol: the kinds of the header's side in their order,
 /// each in the stored order of its table. A header of neither side finds nothing, unless both sides are asked for.
 Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search);
+/// The number of a document that the search would find were it not paid whole already; empty when there is none.
+QString paidWholeDocument(const Database& firm, const PaymentSearch& search);
 
 /// Document `id` of `table` as a payment line pays it, shaped as a row of `nalezy`; none when the table is no
 /// evidence that lines pay or holds no such document.

@@ -27,6 +27,7 @@
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
 #include "sibling/documents/set_offs.h"
+#include "sibling/documents/unpaired_lines.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/forms/grouped_mask.h"
 #include "sibling/posting/form_posting.h"
@@ -794,6 +795,18 @@ void DocumentForm::faze3_save()
         refuse(fault);
     if (const Status marked = paid_->mark(header_, lines_); !marked)
         refuse(marked.error().text);
+    // Each line of a statement posts to two accounts, the bank's own one of them, and a line of tax records to a
+    // column of the money journal.
+    const std::vector<Record> own = lines_.allRows().matching("id_hlava", header_.get<int>("id")).toList();
+    if (definition_.header.hasField("banucet") && definition_.lines.hasField("md")) {
+        if (const QString fault = statementAccountsFault(header_, own); !fault.isEmpty())
+            refuse(fault);
+    }
+    if (const QString fault = moneyColumnFault(header_, own); !fault.isEmpty())
+        refuse(fault);
+    // A paid document keeps its currency and a total no lower than paid, as stored now under this transaction.
+    if (const QString fault = paidEditFault(header_.database(), header_.record()); !fault.isEmpty())
+        refuse(fault);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = isCash();

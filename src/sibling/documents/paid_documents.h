@@ -17,6 +17,9 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id);
 /// Why a receivable or payable cannot be deleted: payments have paid some of it, and would be left paying nothing.
 /// Empty when it can.
 QString deletionFault(const Database& firm, const Record& document);
+/// Why `document`, edited, cannot be stored over its stored row: payments have paid it, and it would take another
+/// currency or a total that they paid beyond, in its own currency. Empty when it can.
+QString paidEditFault(const Database& firm, const Record& document);
 
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
 /// whole, the day of the payment, else none. Each paid document's row is locked before the save's transaction and

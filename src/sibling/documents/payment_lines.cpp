@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/tax_records.h"
 
 // The lines of cash and bank documents that move money: the account they move it on, and the document they pay.
 
@@ -51,9 +52,15 @@ BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& l
     }
     const QString account = moneyAccount(firm, statement, "P");
     for (const Record& line : lines) {
-        const bool credits = !account.isEmpty() && line.get<QString>("d").trimmed() == account;
-        const bool debits = !account.isEmpty() && line.get<QString>("md").trimmed() == account;
-        (credits || (!debits && side == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
+        // A side left empty is the bank's own, which the posting gives it.
+        const QString md = line.get<QString>("md").trimmed(), d = line.get<QString>("d").trimmed();
+        const bool credits = (!account.isEmpty() && d == account) || (d.isEmpty() && !md.isEmpty());
+        const bool debits = (!account.isEmpty() && md == account) || (md.isEmpty() && !d.isEmpty());
+        const QString column = line.definition().hasField("sloupec") && fconfig.lZibDanEvid()
+                                   ? columnSide(firm, line.get<QString>("sloupec"))
+                                   : QString();
+        const QString own = column.isEmpty() ? side : column;
+        (credits || (!debits && own == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
     }
     return moves;
 }

@@ -291,6 +291,16 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
             current = *line_;
         else if (Cursor* const lines = owner_.session().find(uctctable); lines && !lines->eof())
             current = lines->record();
+        if (ownValues && current && lineKind() == LineKind::Bank && !lzibdanevid) {
+            // A statement's line of one account moves the bank's money against it: the side that it leaves is the
+            // bank's, which the series keeps on its debit side.
+            const QString ownMd = textOf(*current, "md"), ownD = textOf(*current, "d");
+            if (ownMd.isEmpty() != ownD.isEmpty()) {
+                QString bankMd = accountOf(types, kind->md), bankD = bankMd;
+                dejanalucetpokban(bankMd, bankD);
+                (ownMd.isEmpty() ? md : d) = uctcpv.trimmed() == "V" ? bankD : bankMd;
+            }
+        }
         if (ownValues && current) {
             for (auto [field, value] : {std::pair{"md", &md},
                                         {"d", &d},

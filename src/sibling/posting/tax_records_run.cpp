@@ -5,6 +5,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/pub.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/core/tax_records.h"
 
 namespace zepir::sibling {
 namespace {
@@ -125,7 +126,10 @@ void zibuct::zauct_platbu()
             // be missing from the money journal.
             line_ = &line;
             const auto clear = qScopeGuard([this] { line_ = nullptr; });
-            if (uctcpv.trimmed().isEmpty())
+            // Of its column's side, which a statement's line moves its money by.
+            if (const QString side = columnSide(database_, textOf(line, "sloupec")); !side.isEmpty())
+                uctcpv = side;
+            else if (uctcpv.trimmed().isEmpty())
                 uctcpv = "P";
             zauct_kcs(kcs, "KC", true);
             uctcpv = ownSide;
