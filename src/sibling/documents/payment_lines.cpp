@@ -54,8 +54,9 @@ BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& l
     for (const Record& line : lines) {
         // A side left empty is the bank's own, which the posting gives it.
         const QString md = line.get<QString>("md").trimmed(), d = line.get<QString>("d").trimmed();
-        const bool credits = (!account.isEmpty() && d == account) || (d.isEmpty() && !md.isEmpty());
-        const bool debits = (!account.isEmpty() && md == account) || (md.isEmpty() && !d.isEmpty());
+        const bool debitsBank = !account.isEmpty() && md == account, creditsBank = !account.isEmpty() && d == account;
+        const bool credits = creditsBank || (d.isEmpty() && !md.isEmpty() && !debitsBank);
+        const bool debits = debitsBank || (md.isEmpty() && !d.isEmpty() && !creditsBank);
         const QString column = line.definition().hasField("sloupec") && fconfig.lZibDanEvid()
                                    ? columnSide(firm, line.get<QString>("sloupec"))
                                    : QString();
@@ -109,8 +110,12 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
         const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
         const QString money = moneyAccount(firm, header, pv);
         lines.set(pv == "P" ? "md" : "d", money);
+        // Without an account of its series, the side is left to the posting: not to the money of a pairing before.
+        const char* const other = pv == "P" ? "d" : "md";
         if (!owed.isEmpty())
-            lines.set(pv == "P" ? "d" : "md", owed);
+            lines.set(other, owed);
+        else if (!money.isEmpty() && lines.get<QString>(other).trimmed() == money)
+            lines.set(other, QString());
     }
     // The partner and the dimensions of the document, where the line has none of its own.
     const std::pair<const char*, const char*> taken[] = {

@@ -80,8 +80,9 @@ QString statementAccountsFault(const Cursor& header, const std::vector<Record>& 
         if (md.isEmpty() && d.isEmpty())
             continue;
         if (md.isEmpty() || d.isEmpty()) {
+            // A paired line's side that its document's series leaves empty is the statement series' to give.
             const QString given = md.isEmpty() ? d : md;
-            if (own.contains(given))
+            if (own.contains(given) && line.get<int>("id_evid") == 0)
                 return named + " má jen účet banky " + given + ". Zadejte protiúčet na straně " +
                        (md.isEmpty() ? "MD." : "D.");
             continue;

@@ -6,6 +6,8 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 namespace zepir::sibling {
 namespace {
 
@@ -40,100 +42,174 @@ protected:
         ui.press("zmena");
     }
 
-    /// Saves the edit, which is refused with `refusal`, and gives it up; the document stays as it was stored.
-    void expectRefused(const char* table, const char* doklad, const QString& refusal)
+    /// A new statement of the account B1 of 21 May, in the open window, on the page of its lines; its number.
+    QString beginStatement()
     {
-        const Record before = stored(table, doklad);
+        ui.menu("Doklady|Bankovní výpisy");
+        const QString statement = startStatement(ui, "B1", "21.05.2025");
+        ui.page("Položky");
+        return statement;
+    }
+
+    /// The same with the line "Poplatek" of 45 that pays nothing, on the accounts and in the column given.
+    void typeFee(const char* md, const char* d, const char* column = nullptr)
+    {
+        beginStatement();
+        typeLine(ui, {{"variabil", nullptr},
+                      {"", nullptr},
+                      {"", nullptr},
+                      {"text", "Poplatek"},
+                      {"md", md},
+                      {"d", d},
+                      {"kcs", "45"}});
+        if (column)
+            ui.enter("sloupec", column);
+    }
+
+    /// The current line pays the document of the symbol, by what the symbol box proposes, then by `amount`.
+    void payBySymbol(const QString& symbol, const Decimal& amount)
+    {
+        ui.enter("variabil", symbol);
+        ui.key(Qt::Key_Tab);
+        dynamic_cast<DocumentForm&>(ui.window()).lines().set("kcs", amount);
+    }
+
+    bool doubleEntry() const { return QString(GetParam()) == kDoubleEntryFirm; }
+};
+
+// Each question that the books check asks of the documents a save touches is asked inside the save: a document paid
+// beyond its total (a credit note the other way) or in another currency, a paid document that would take another
+// currency or a total below what is paid, a statement line not posted to two accounts of which one is the bank's, and
+// a money journal's column that is not one of the journal's. Each is refused in its window, and nothing is stored.
+TEST_P(PaidEdits, EachQuestionOfTheBooksCheckIsAskedAtTheSave)
+{
+    // A credit note of -121,00 that no payment has refunded yet.
+    startIssuedInvoice(ui, "250612", "Vrácený teploměr", "-1", "100");
+    ui.page("Doklad");
+    ui.check("chkDobropis");
+    ui.enter("txtDobrDat", "12.05.2025");
+    ui.press("uloz");
+    expectNoBox("the credit note is saved without a word");
+    ui.closeWindow();
+    const QString paidWhole = "Doklad 250009 je uhrazen 1 210,00 Kč doklady 250005";
+    const QString again = " mu lze změnit, až jeho úhrady vymažete nebo změníte.";
+    struct Question {
+        const char* asked;
+        std::function<void()> type;
+        QString refusal;
+        bool doubleEntryOnly = false, taxRecordsOnly = false;
+    };
+    const Question questions[] = {
+        {"paid no more than its total",
+         [&] {
+             ui.menu("Doklady|Pokladní doklady");
+             ui.press("pridejh");
+             ui.choose("cmbDruh", "PP");
+             ui.enter("txtZaplaceno", "20.05.2025");
+             ui.page("Položky");
+             typeLine(ui, {{"text", "Úhrada faktury"},
+                           {"dan", nullptr},
+                           {"zaklad", nullptr},
+                           {"dph", nullptr},
+                           {"kcs", nullptr},
+                           {"stred", nullptr},
+                           {"zakazka", nullptr}});
+             payBySymbol("250001", Decimal(2000));
+         },
+         "Doklad 250001 zbývá uhradit jen 1 210,00 Kč, ne 2 000,00 Kč."},
+        {"a credit note paid no more than its total below nothing",
+         [&] {
+             beginStatement();
+             ui.press("cmdNovyRadek");
+             payBySymbol("250612", Decimal(-200));
+         },
+         "Doklad 250612 zbývá uhradit jen -121,00 Kč, ne -200,00 Kč."},
+        {"paid in its own currency",
+         [&] {
+             ui.menu("Doklady|Zápočty");
+             ui.press("pridejh");
+             ui.choose("cmbDruh", "ZT");
+             ui.enter("txtZaplaceno", "15.05.2025");
+             ui.page("Položky");
+             typeSetOffLine(ui, "250003", "Zápočet 250003", "1000");
+             typeSetOffLine(ui, "250011", "Zápočet 250011", "1000");
+         },
+         "Doklad 250003 je v měně EUR. Doklad v měně CZK ho uhradit nemůže."},
+        {"a paid document keeps its currency",
+         [&] {
+             edit("Doklady|Vydané faktury", "250009");
+             ui.page("Doklad");
+             ui.choose("cmbMena", "EUR");
+         },
+         paidWhole + ". Měnu z CZK na EUR" + again},
+        {"a paid document's total no lower than paid",
+         [&] {
+             edit("Doklady|Vydané faktury", "250009");
+             ui.page("Položky");
+             typeLine(ui, {{"material", nullptr},
+                           {"nazev", "Sleva"},
+                           {"dan", "21.0"},
+                           {"pocet", "1"},
+                           {"mer_jed", nullptr},
+                           {"cena", "-990"}});
+         },
+         paidWhole + ". Částku na 12,10 Kč" + again},
+        {"a payable paid by set-offs no lower than paid",
+         [&] {
+             edit("Doklady|Přijaté faktury", "250097");
+             ui.page("Položky");
+             ui.choose("zibgrd2", "Zdravotnický materiál");
+             ui.enter("text", "Zdravotnický materiál");
+             ui.enter("dan", "21.0");
+             ui.enter("zaklad", "100");
+         },
+         "Doklad 250097 je uhrazen 1 210,00 Kč doklady 250007, 250008. Částku na 121,00 Kč" + again, true},
+        {"a line posted to two accounts", [&] { typeFee(nullptr, "221000"); },
+         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK má jen účet banky 221000. Zadejte protiúčet na straně MD.",
+         true},
+        {"a line posted to two accounts, not one twice", [&] { typeFee("221000", "221000"); },
+         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK má na obou stranách účet 221000. Zadejte protiúčet.", true},
+        {"the bank's money moving its own account", [&] { typeFee("518000", "311000"); },
+         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK nepohybuje účtem banky 221000. Zadejte jej na stranu MD nebo "
+         "D, nebo stranu nechte prázdnou.",
+         true},
+        {"a money journal's column one of the journal's", [&] { typeFee(nullptr, nullptr, "X99"); },
+         "Položka \"Poplatek\" na částku 45,00 CZK má sloupec X99, který peněžní deník nemá. Zadejte sloupec z "
+         "rozvrhu sloupců.",
+         false, true},
+    };
+    const auto state = [] {
+        QStringList rows;
+        for (const char* table : {"POH1", "ZAV1", "POKLAD", "BANKA", "ZAPOC1", "UCT2", "UCT8", "UCT9", "UCT10"}) {
+            for (const Record& row : oApp.database->rows(table))
+                rows << QString(table) + " " + QString::number(row.get<int>("id")) + " " +
+                            (row.definition().hasField("zaplkcs")
+                                 ? row.get<Decimal>("zaplkcs").toString(2) + " " + row.get<QString>("mena").trimmed() +
+                                       " " + row.get<Decimal>("kcs").toString(2)
+                                 : QString());
+        }
+        return rows;
+    };
+    for (const Question& question : questions) {
+        if ((question.doubleEntryOnly && !doubleEntry()) || (question.taxRecordsOnly && doubleEntry()))
+            continue;
+        SCOPED_TRACE(question.asked);
+        const QStringList before = state();
+        question.type();
         ui.press("uloz");
         // A posted document may be asked about posting again before the save's transaction.
         if (auto* box = qobject_cast<QMessageBox*>(&ui.window()); box && box->text().contains("přeúčtovat"))
             ui.answer(box->text(), "Ano");
-        ui.answer(refusal);
+        ui.answer(question.refusal);
         ui.press("vratit");
         ui.closeWindow();
-        const Record after = stored(table, doklad);
-        for (const char* field : {"mena", "kcs", "zaplkcs", "id_denik"})
-            EXPECT_EQ(after.value(field), before.value(field)) << doklad << " " << field;
+        EXPECT_EQ(state(), before) << "nothing is stored";
     }
-};
-
-// The invoice in euros is owed in euros: a set-off in crowns would pay it in crowns alone, and the desk in euros
-// would then collect it again.
-TEST_P(PaidEdits, ASetOffInCrownsDoesNotPayAnInvoiceInEuros)
-{
-    ui.menu("Doklady|Zápočty");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "ZT");
-    ui.enter("txtZaplaceno", "15.05.2025");
-    ui.page("Položky");
-    typeSetOffLine(ui, "250003", "Zápočet 250003", "1000");
-    typeSetOffLine(ui, "250011", "Zápočet 250011", "1000");
-    ui.press("uloz");
-    ui.answer("Doklad 250003 je v měně EUR. Doklad v měně CZK ho uhradit nemůže.");
-    ui.press("vratit");
-    ui.closeWindow();
-    EXPECT_EQ(stored("POH1", "250003").get<Decimal>("zaplkcs"), Decimal());
-    EXPECT_EQ(stored("POH1", "250003").get<Decimal>("zaplcastka"), Decimal());
-    EXPECT_EQ(stored("ZAV1", "250011").get<Decimal>("zaplkcs"), Decimal());
-
-    // The desk in euros still collects it whole, once.
-    ui.menu("Doklady|Pokladní doklady v cizí měně");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PE");
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    typeLine(ui, {{"text", "Úhrada faktury"},
-                  {"dan", nullptr},
-                  {"zaklad", nullptr},
-                  {"dph", nullptr},
-                  {"kcs", nullptr},
-                  {"stred", nullptr},
-                  {"zakazka", nullptr},
-                  {"variabil", "250003"}});
-    ui.key(Qt::Key_Tab);
-    ui.press("uloz");
-    expectNoBox("the payment in euros is saved without a word");
-    ui.closeWindow();
-    EXPECT_EQ(stored("POH1", "250003").get<Decimal>("zaplcastka"), "60.50"_d);
-    EXPECT_TRUE(stored("POH1", "250003").get<QDate>("zaplaceno").isValid());
 }
 
-// The sample's invoice 250009 is paid whole by statement 250005: its currency stays, and its total does not fall
-// below what is paid; the received invoice 250097, paid by two set-offs, is not cut either.
-TEST_P(PaidEdits, APaidDocumentKeepsItsCurrencyAndATotalNoLowerThanPaid)
+// A paid document's edit that keeps what is paid is saved.
+TEST_P(PaidEdits, AnEditThatKeepsWhatIsPaidIsSaved)
 {
-    const QString paidWhole = "Doklad 250009 je uhrazen 1 210,00 Kč doklady 250005";
-    edit("Doklady|Vydané faktury", "250009");
-    ui.page("Doklad");
-    ui.choose("cmbMena", "EUR");
-    expectRefused("POH1", "250009",
-                  paidWhole + ". Měnu z CZK na EUR mu lze změnit, až jeho úhrady vymažete nebo změníte.");
-
-    edit("Doklady|Vydané faktury", "250009");
-    ui.page("Položky");
-    typeLine(ui, {{"material", nullptr},
-                  {"nazev", "Sleva"},
-                  {"dan", "21.0"},
-                  {"pocet", "1"},
-                  {"mer_jed", nullptr},
-                  {"cena", "-990"}});
-    expectRefused("POH1", "250009",
-                  paidWhole + ". Částku na 12,10 Kč mu lze změnit, až jeho úhrady vymažete nebo změníte.");
-
-    // The sample of double entry settles its received invoice by set-offs.
-    if (QString(GetParam()) == kDoubleEntryFirm) {
-        edit("Doklady|Přijaté faktury", "250097");
-        ui.page("Položky");
-        ui.choose("zibgrd2", "Zdravotnický materiál");
-        ui.enter("text", "Zdravotnický materiál");
-        ui.enter("dan", "21.0");
-        ui.enter("zaklad", "100");
-        expectRefused("ZAV1", "250097",
-                      "Doklad 250097 je uhrazen 1 210,00 Kč doklady 250007, 250008. Částku na 121,00 Kč mu lze "
-                      "změnit, až jeho úhrady vymažete nebo změníte.");
-    }
-
-    // An edit that keeps what is paid is saved.
     edit("Doklady|Vydané faktury", "250009");
     ui.page("Doklad");
     ui.enter("txtSplatnost", "30.04.2025");

@@ -44,14 +44,6 @@ protected:
         ui.closeWindow();
         EXPECT_TRUE(oApp.database->rows("BANKA").matching("doklad", statement).exists());
     }
-
-    /// Gives up the refused statement, which is not stored.
-    void expectNotSaved(const QString& statement)
-    {
-        ui.press("vratit");
-        ui.closeWindow();
-        EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", statement).exists());
-    }
 };
 
 class TaxRecordsStatementLines : public StatementLines {
@@ -59,8 +51,7 @@ protected:
     TaxRecordsStatementLines() : StatementLines(kTaxRecordsFirm) {}
 };
 
-// A fee on an expense account alone is money out of the bank: the bank's own account takes the other side. The bank's
-// account alone, or on both sides, posts against nothing and is refused.
+// A fee on an expense account alone is money out of the bank: the bank's own account takes the other side.
 TEST_F(StatementLines, ALineOfOneAccountMovesTheBanksMoneyAgainstIt)
 {
     const Decimal before = balance();
@@ -70,41 +61,12 @@ TEST_F(StatementLines, ALineOfOneAccountMovesTheBanksMoneyAgainstIt)
     ASSERT_TRUE(posted);
     EXPECT_EQ(posted->lines, QStringList({"Základ (0% DPH) 518000/221000 45.00"}));
     EXPECT_EQ(balance(), before - Decimal(45));
-
-    const struct {
-        const char* md;
-        const char* d;
-        const char* refusal;
-    } refused[] = {
-        {nullptr, "221000",
-         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK má jen účet banky 221000. Zadejte protiúčet na "
-         "straně MD."},
-        {"221000", "221000",
-         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK má na obou stranách účet 221000. Zadejte "
-         "protiúčet."},
-        {"518000", "311000",
-         "Řádek výpisu \"Poplatek\" na částku 45,00 CZK nepohybuje účtem banky 221000. Zadejte jej "
-         "na stranu MD nebo D, nebo stranu nechte prázdnou."},
-    };
-    for (const auto& each : refused) {
-        SCOPED_TRACE(each.refusal);
-        const QString statement = typeFee(each.md, each.d);
-        ui.answer(each.refusal);
-        expectNotSaved(statement);
-    }
-    EXPECT_EQ(balance(), before - Decimal(45));
 }
 
-// A line's column is one of the money journal's, and its side is the column's: an expense column is money out.
-TEST_F(TaxRecordsStatementLines, ALinesColumnIsOneOfTheJournalsAndItsSideFollowsIt)
+// A line's side is its column's: an expense column is money out of the bank.
+TEST_F(TaxRecordsStatementLines, ALinesSideFollowsItsColumn)
 {
     const Decimal before = balance();
-    const QString unknown = typeFee(nullptr, nullptr, "X99");
-    ui.answer("Položka \"Poplatek\" na částku 45,00 CZK má sloupec X99, který peněžní deník nemá. Zadejte sloupec z "
-              "rozvrhu sloupců.");
-    expectNotSaved(unknown);
-    EXPECT_FALSE(oApp.database->rows("UCT10").matching("sloupec", "X99").exists());
-
     const QString fee = typeFee(nullptr, nullptr, "V03");
     expectSaved(fee);
     const Record statement = *oApp.database->rows("BANKA").matching("doklad", fee).first();
