@@ -6,7 +6,6 @@
 #include "sibling/documents/set_offs.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace zepir::sibling {
 namespace {
@@ -107,22 +106,25 @@ QString kindOf(const QString& table)
 
 } // namespace
 
+const std::vector<PayingTables>& payingTables()
+{
+    static const std::vector<PayingTables> tables = {{"POKLAD", "POKLADR", "POKLADR"},
+                                                     {"POKLADC", "POKLADRC", "POKLADR"},
+                                                     {"BANKA", "BANKAR", "BANKAR"},
+                                                     {"BANKAC", "BANKARC", "BANKAR"},
+                                                     {"UCT5", "UCT5R", "UCT5R"},
+                                                     {"UCT5C", "UCT5RC", "UCT5R"},
+                                                     {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
+                                                     {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
+                                                     {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
+                                                     {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
+    return tables;
+}
+
 QStringList paymentsOf(const Database& firm, const QString& table, int id)
 {
-    // The documents that pay, each with its lines: an archived one keeps them in its own, or else among the live ones.
-    static const std::tuple<const char*, const char*, const char*> payments[] = {
-        {"POKLAD", "POKLADR", "POKLADR"},
-        {"POKLADC", "POKLADRC", "POKLADR"},
-        {"BANKA", "BANKAR", "BANKAR"},
-        {"BANKAC", "BANKARC", "BANKAR"},
-        {"UCT5", "UCT5R", "UCT5R"},
-        {"UCT5C", "UCT5RC", "UCT5R"},
-        {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
-        {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
-        {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
-        {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
     QStringList found;
-    for (const auto& [headers, own, live] : payments) {
+    for (const auto& [headers, own, live] : payingTables()) {
         if (!firm.hasTable(headers))
             continue;
         for (const Record& header : firm.rows(headers)) {

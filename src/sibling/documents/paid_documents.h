@@ -6,11 +6,21 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zepir::sibling {
 
 /// Whether payments mark documents of `document`'s table paid, so that it keeps what they paid.
 bool paidByPayments(const TableDef& document);
+
+/// A kind of document that pays others: its headers, the table of its lines, and the live lines that an archived one
+/// keeps its lines among when its own table holds none of them.
+struct PayingTables {
+    const char* headers;
+    const char* lines;
+    const char* live;
+};
+const std::vector<PayingTables>& payingTables();
 
 /// The numbers of the documents whose lines pay document `id` of `table`, in the order of their tables.
 QStringList paymentsOf(const Database& firm, const QString& table, int id);

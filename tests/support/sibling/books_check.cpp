@@ -4,6 +4,7 @@
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/documents/paid_documents.h"
 #include "sibling/documents/set_offs.h"
 #include "sibling/documents/stock_documents.h"
 #include "sibling/posting/form_posting.h"
@@ -149,18 +150,7 @@ private:
     void gatherPayments()
     {
         // An archived document's lines stay among the live ones, unless the archive's own hold them.
-        static const std::tuple<const char*, const char*, const char*> payments[] = {
-            {"POKLAD", "POKLADR", "POKLADR"},
-            {"POKLADC", "POKLADRC", "POKLADR"},
-            {"BANKA", "BANKAR", "BANKAR"},
-            {"BANKAC", "BANKARC", "BANKAR"},
-            {"UCT5", "UCT5R", "UCT5R"},
-            {"UCT5C", "UCT5RC", "UCT5R"},
-            {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
-            {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
-            {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
-            {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
-        for (const auto& [headers, linesTable, live] : payments) {
+        for (const auto& [headers, linesTable, live] : sibling::payingTables()) {
             if (!has(firm_, headers))
                 continue;
             for (const Record& header : firm_.rows(headers)) {
