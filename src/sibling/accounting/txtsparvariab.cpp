@@ -76,7 +76,8 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
                          .variabil = variabil,
                          .currency = currency.trimmed(),
                          .invoiceFilter = invoiceFilter,
-                         .ucetniMena = oApp.oPub.get(publics::UcetniMena).trimmed()};
+                         .ucetniMena = oApp.oPub.get(publics::UcetniMena).trimmed(),
+                         .refunds = header_.definition().hasField("pokladna")};
     const std::pair<bool, const char*> switched[] = {
         {fakp, "poh1"}, {zalp, "poh3"}, {ostp, "poh2"}, {opap, "poh4"},    {fakv, "zav1"},
         {zalv, "zav3"}, {ostv, "zav2"}, {opav, "zav4"}, {jsdv, "zav_jcd"},

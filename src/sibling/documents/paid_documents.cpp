@@ -16,6 +16,8 @@ QString paidTable(const Database& firm, const Record& line, const QString& pv)
 {
     const QString kind = line.get<QString>("sparevid").trimmed();
     const QString side = pv.trimmed().toUpper();
+    if (const std::optional<PaidEvidence> refunded = refundedCreditNote(firm, line, side))
+        return refunded->table;
     for (const PaidEvidence& evidence : paidEvidences()) {
         if (evidence.sparevid != kind || (!side.isEmpty() && evidence.pv != side))
             continue;
@@ -223,7 +225,9 @@ PaidDocuments::~PaidDocuments()
 void PaidDocuments::count(Amounts& paid, const Record& header, const Record& line, int sign) const
 {
     if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, sideOf(header))) {
-        const Decimal amount = line.get<Decimal>("kcs") * Decimal(sign);
+        // A refund of the other side's credit note takes it further below nothing.
+        const int refund = refundedCreditNote(firm_, line, sideOf(header)) ? -1 : 1;
+        const Decimal amount = line.get<Decimal>("kcs") * Decimal(sign * refund);
         Paid& one = paid[*document];
         one.kcs += inFirmsCurrency(header, amount);
         one.own += amount;

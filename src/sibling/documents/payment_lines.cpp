@@ -78,8 +78,15 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
     const TableDef& shape = lines.definition();
     // What the document still wants, in the currency that the line is kept in: a cash document of another currency
     // pays in it what its invoice wants in it. An amount typed before the symbol pays part of it.
-    const Decimal due = linesInOwnCurrency(header) ? chosen.get<Decimal>("castka") - chosen.get<Decimal>("zaplcastka")
-                                                   : chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    // A cash document refunds a credit note of the other side: its money moves the other way, by what is owed.
+    const QString own = header.definition().hasField("pv") && !header.definition().hasField("banucet")
+                            ? header.get<QString>("pv").trimmed()
+                            : QString();
+    const QString theirs = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
+    const bool refund = (own == "P" || own == "V") && !theirs.isEmpty() && theirs != own;
+    const Decimal left = linesInOwnCurrency(header) ? chosen.get<Decimal>("castka") - chosen.get<Decimal>("zaplcastka")
+                                                    : chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    const Decimal due = refund ? -left : left;
     const Decimal typed = lines.get<Decimal>("kcs");
     if (shape.hasField("sparovano"))
         lines.set("sparovano", true);
@@ -97,17 +104,19 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
         lines.set("dph", Decimal());
         lines.set("zaklad", lines.get<Decimal>("kcs"));
     }
-    // It clears the receivable or payable against the desk or account: its side is that of the paid document.
-    const QString side = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
-    const QString pv =
-        side.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed() : side;
+    // It clears the receivable or payable against the desk or account: its side is that of the paid document, and
+    // a refund moves the money on the desk's own.
+    const QString pv = refund                                                   ? own
+                       : theirs.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed()
+                                                                                : theirs;
+    const QString kept = refund ? theirs : pv;
     if (shape.hasField("md") && shape.hasField("d") && (pv == "P" || pv == "V")) {
         const Database firm = lines.database();
         const auto seriesAccount = [&firm](const QString& series, const char* field) {
             const std::optional<Record> found = firm.rows("CISDOKL").matching("druh", series.trimmed()).first();
             return found ? found->get<QString>(field).trimmed() : QString();
         };
-        const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
+        const QString owed = seriesAccount(chosen.get<QString>("druh"), kept == "P" ? "uctmd" : "uctd");
         const QString money = moneyAccount(firm, header, pv);
         lines.set(pv == "P" ? "md" : "d", money);
         // Without an account of its series, the side is left to the posting: not to the money of a pairing before.

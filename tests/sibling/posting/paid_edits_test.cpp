@@ -75,6 +75,18 @@ protected:
     }
 
     bool doubleEntry() const { return QString(GetParam()) == kDoubleEntryFirm; }
+
+    /// The credit note 250612 of -121,00, issued through its window, that no payment has refunded yet.
+    void issueCreditNote()
+    {
+        startIssuedInvoice(ui, "250612", "Vrácený teploměr", "-1", "100");
+        ui.page("Doklad");
+        ui.check("chkDobropis");
+        ui.enter("txtDobrDat", "12.05.2025");
+        ui.press("uloz");
+        expectNoBox("the credit note is saved without a word");
+        ui.closeWindow();
+    }
 };
 
 // Each question that the books check asks of the documents a save touches is asked inside the save: a document paid
@@ -83,14 +95,7 @@ protected:
 // a money journal's column that is not one of the journal's. Each is refused in its window, and nothing is stored.
 TEST_P(PaidEdits, EachQuestionOfTheBooksCheckIsAskedAtTheSave)
 {
-    // A credit note of -121,00 that no payment has refunded yet.
-    startIssuedInvoice(ui, "250612", "Vrácený teploměr", "-1", "100");
-    ui.page("Doklad");
-    ui.check("chkDobropis");
-    ui.enter("txtDobrDat", "12.05.2025");
-    ui.press("uloz");
-    expectNoBox("the credit note is saved without a word");
-    ui.closeWindow();
+    issueCreditNote();
     const QString paidWhole = "Doklad 250009 je uhrazen 1 210,00 Kč doklady 250005";
     const QString again = " mu lze změnit, až jeho úhrady vymažete nebo změníte.";
     struct Question {
@@ -219,6 +224,46 @@ TEST_P(PaidEdits, AnEditThatKeepsWhatIsPaidIsSaved)
     expectNoBox("an edit that keeps the payment is saved");
     ui.closeWindow();
     EXPECT_EQ(stored("POH1", "250009").get<QDate>("splatnost"), QDate(2025, 4, 30));
+}
+
+// The desk refunds an issued credit note: an expense with its symbol proposes what is owed, as money out, and pays the
+// credit note below nothing, dated paid once whole.
+TEST_P(PaidEdits, ACreditNoteIsRefundedFromTheDesk)
+{
+    issueCreditNote();
+    const auto desk = [] {
+        return oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
+    };
+    const Decimal before = desk();
+    ui.menu("Doklady|Pokladní doklady");
+    ui.press("pridejh");
+    ui.choose("cmbDruh", "PV");
+    const QString refund = ui.text("txtDoklad").trimmed();
+    ui.enter("txtZaplaceno", "20.05.2025");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Vrácení dobropisu"},
+                  {"dan", nullptr},
+                  {"zaklad", nullptr},
+                  {"dph", nullptr},
+                  {"kcs", nullptr},
+                  {"stred", nullptr},
+                  {"zakazka", nullptr},
+                  {"variabil", "250612"}});
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(dynamic_cast<DocumentForm&>(ui.window()).lines().get<Decimal>("kcs"), Decimal(121));
+    ui.press("uloz");
+    expectNoBox("the refund is saved without a word");
+    ui.closeWindow();
+    EXPECT_EQ(stored("POH1", "250612").get<Decimal>("zaplkcs"), Decimal(-121));
+    EXPECT_EQ(stored("POH1", "250612").get<QDate>("zaplaceno"), QDate(2025, 5, 20));
+    EXPECT_EQ(stored("POKLAD", refund).get<Decimal>("kcs"), Decimal(121));
+    EXPECT_EQ(desk(), before - Decimal(121));
+    if (doubleEntry()) {
+        const std::optional<PostedDocument> posted = postedDocument("POKLAD", refund);
+        ASSERT_TRUE(posted);
+        EXPECT_EQ(posted->kcs, Decimal(121));
+        EXPECT_TRUE(posted->lines.join('|').contains("311000/211000 121.00")) << posted->lines.join('|').toStdString();
+    }
 }
 
 // A receipt with the symbol of the invoice that statement 250005 paid whole pays nothing: the bookkeeper is told so
