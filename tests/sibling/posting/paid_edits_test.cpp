@@ -226,43 +226,71 @@ TEST_P(PaidEdits, AnEditThatKeepsWhatIsPaidIsSaved)
     EXPECT_EQ(stored("POH1", "250009").get<QDate>("splatnost"), QDate(2025, 4, 30));
 }
 
-// The desk refunds an issued credit note: an expense with its symbol proposes what is owed, as money out, and pays the
-// credit note below nothing, dated paid once whole.
+// The desk refunds a credit note of the other side: an expense with the symbol of an issued one, a receipt with that of
+// a received one, proposes what is owed as money the other way, and pays the credit note below nothing, dated paid once
+// whole.
 TEST_P(PaidEdits, ACreditNoteIsRefundedFromTheDesk)
 {
     issueCreditNote();
+    ui.menu("Doklady|Přijaté faktury");
+    ui.press("pridejh");
+    ui.enter("cmbDruh", "FD");
+    ui.enter("txtDoklad", "FD250613");
+    ui.enter("txtNazev", kPartner);
+    for (const char* date : {"txtVystavena", "txtDosla", "txtUskut"})
+        ui.enter(date, "12.05.2025");
+    ui.enter("txtVariabil", "7700613");
+    ui.check("chkDobropis");
+    ui.page("Položky");
+    typeLine(ui, {{"text", "Vrácené služby"}, {"dan", "21.0"}, {"zaklad", "-200"}});
+    ui.press("uloz");
+    expectNoBox("the received credit note is saved without a word");
+    ui.closeWindow();
+    const struct {
+        const char* table;
+        const char* doklad;
+        const char* symbol;
+        const char* series;
+        Decimal refund;
+        const char* posted;
+    } notes[] = {
+        {"POH1", "250612", "250612", "PV", Decimal(121), "311000/211000 121.00"},
+        {"ZAV1", "FD250613", "7700613", "PP", Decimal(242), "211000/321000 242.00"},
+    };
     const auto desk = [] {
         return oApp.database->rows("POKLADNY").matching("pokladna", "P1").first()->get<Decimal>("stav");
     };
-    const Decimal before = desk();
-    ui.menu("Doklady|Pokladní doklady");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "PV");
-    const QString refund = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.page("Položky");
-    typeLine(ui, {{"text", "Vrácení dobropisu"},
-                  {"dan", nullptr},
-                  {"zaklad", nullptr},
-                  {"dph", nullptr},
-                  {"kcs", nullptr},
-                  {"stred", nullptr},
-                  {"zakazka", nullptr},
-                  {"variabil", "250612"}});
-    ui.key(Qt::Key_Tab);
-    EXPECT_EQ(dynamic_cast<DocumentForm&>(ui.window()).lines().get<Decimal>("kcs"), Decimal(121));
-    ui.press("uloz");
-    expectNoBox("the refund is saved without a word");
-    ui.closeWindow();
-    EXPECT_EQ(stored("POH1", "250612").get<Decimal>("zaplkcs"), Decimal(-121));
-    EXPECT_EQ(stored("POH1", "250612").get<QDate>("zaplaceno"), QDate(2025, 5, 20));
-    EXPECT_EQ(stored("POKLAD", refund).get<Decimal>("kcs"), Decimal(121));
-    EXPECT_EQ(desk(), before - Decimal(121));
-    if (doubleEntry()) {
-        const std::optional<PostedDocument> posted = postedDocument("POKLAD", refund);
-        ASSERT_TRUE(posted);
-        EXPECT_EQ(posted->kcs, Decimal(121));
-        EXPECT_TRUE(posted->lines.join('|').contains("311000/211000 121.00")) << posted->lines.join('|').toStdString();
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.doklad);
+        const Decimal before = desk();
+        ui.menu("Doklady|Pokladní doklady");
+        ui.press("pridejh");
+        ui.choose("cmbDruh", note.series);
+        const QString refund = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", "20.05.2025");
+        ui.page("Položky");
+        typeLine(ui, {{"text", "Vrácení dobropisu"},
+                      {"dan", nullptr},
+                      {"zaklad", nullptr},
+                      {"dph", nullptr},
+                      {"kcs", nullptr},
+                      {"stred", nullptr},
+                      {"zakazka", nullptr},
+                      {"variabil", note.symbol}});
+        ui.key(Qt::Key_Tab);
+        EXPECT_EQ(dynamic_cast<DocumentForm&>(ui.window()).lines().get<Decimal>("kcs"), note.refund);
+        ui.press("uloz");
+        expectNoBox("the refund is saved without a word");
+        ui.closeWindow();
+        EXPECT_EQ(stored(note.table, note.doklad).get<Decimal>("zaplkcs"), -note.refund);
+        EXPECT_EQ(stored(note.table, note.doklad).get<QDate>("zaplaceno"), QDate(2025, 5, 20));
+        EXPECT_EQ(desk(), before + (QString(note.series) == "PV" ? -note.refund : note.refund));
+        if (doubleEntry()) {
+            const std::optional<PostedDocument> posted = postedDocument("POKLAD", refund);
+            ASSERT_TRUE(posted);
+            EXPECT_EQ(posted->kcs, note.refund);
+            EXPECT_TRUE(posted->lines.join('|').contains(note.posted)) << posted->lines.join('|').toStdString();
+        }
     }
 }
 
