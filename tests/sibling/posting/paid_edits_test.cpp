@@ -112,13 +112,7 @@ TEST_P(PaidEdits, EachQuestionOfTheBooksCheckIsAskedAtTheSave)
              ui.choose("cmbDruh", "PP");
              ui.enter("txtZaplaceno", "20.05.2025");
              ui.page("Položky");
-             typeLine(ui, {{"text", "Úhrada faktury"},
-                           {"dan", nullptr},
-                           {"zaklad", nullptr},
-                           {"dph", nullptr},
-                           {"kcs", nullptr},
-                           {"stred", nullptr},
-                           {"zakazka", nullptr}});
+             typePaymentLine(ui, "Úhrada faktury", nullptr, nullptr);
              payBySymbol("250001", Decimal(2000));
          },
          "Doklad 250001 zbývá uhradit jen 1 210,00 Kč, ne 2 000,00 Kč."},
@@ -269,15 +263,7 @@ TEST_P(PaidEdits, ACreditNoteIsRefundedFromTheDesk)
         const QString refund = ui.text("txtDoklad").trimmed();
         ui.enter("txtZaplaceno", "20.05.2025");
         ui.page("Položky");
-        typeLine(ui, {{"text", "Vrácení dobropisu"},
-                      {"dan", nullptr},
-                      {"zaklad", nullptr},
-                      {"dph", nullptr},
-                      {"kcs", nullptr},
-                      {"stred", nullptr},
-                      {"zakazka", nullptr},
-                      {"variabil", note.symbol}});
-        ui.key(Qt::Key_Tab);
+        typePaymentLine(ui, "Vrácení dobropisu", nullptr, note.symbol);
         EXPECT_EQ(dynamic_cast<DocumentForm&>(ui.window()).lines().get<Decimal>("kcs"), note.refund);
         ui.press("uloz");
         expectNoBox("the refund is saved without a word");
@@ -304,14 +290,9 @@ TEST_P(PaidEdits, AReceiptWithTheSymbolOfAPaidInvoiceIsNoSale)
     const QString receipt = ui.text("txtDoklad").trimmed();
     ui.enter("txtZaplaceno", "20.05.2025");
     ui.page("Položky");
-    typeLine(ui, {{"text", "Úhrada faktury"},
-                  {"dan", nullptr},
-                  {"zaklad", nullptr},
-                  {"dph", nullptr},
-                  {"kcs", "1210"},
-                  {"stred", nullptr},
-                  {"zakazka", nullptr},
-                  {"variabil", "250009"}});
+    typePaymentLine(ui, "Úhrada faktury", "1210", nullptr);
+    // The amount typed before the symbol, as the grid orders them.
+    ui.enter("variabil", "250009");
     ui.answer("Doklad 250009 s variabilním symbolem 250009 je již uhrazen.");
     ui.press("uloz");
     ui.answer("Položka \"Úhrada faktury\" s variabilním symbolem 250009 nehradí žádný doklad: doklad 250009 je již "
