@@ -134,6 +134,16 @@ TEST_P(PaidEdits, EachQuestionOfTheBooksCheckIsAskedAtTheSave)
              typeSetOffLine(ui, "250011", "Zápočet 250011", "1000");
          },
          "Doklad 250003 je v měně EUR. Doklad v měně CZK ho uhradit nemůže."},
+        {"paid in its own currency, not in the crowns of a statement in euros",
+         [&] {
+             ui.menu("Doklady|Bankovní výpisy");
+             startStatement(ui, "B1", "21.05.2025");
+             ui.enter("txtMena", "EUR");
+             ui.page("Položky");
+             ui.press("cmdNovyRadek");
+             payBySymbol("250003", "1516.43"_d);
+         },
+         "Doklad 250003 je v měně EUR. Položky dokladu, které jsou v měně CZK, ho uhradit nemohou."},
         {"a paid document keeps its currency",
          [&] {
              edit("Doklady|Vydané faktury", "250009");
