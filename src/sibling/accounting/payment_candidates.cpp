@@ -129,15 +129,67 @@ Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search)
     // A bank statement's line has a side of its own: without one of the header, both sides are searched.
     const QString side = search.pv.trimmed();
     for (const PaidEvidence& evidence : paidEvidences()) {
-        if ((!search.bothSides && evidence.pv != side) ||
+        // A cash document refunds the other side's credit notes, after the documents of its own.
+        const bool refunded = search.refunds && !search.bothSides && evidence.pv != side && evidence.sparevid == "FAK";
+        if ((!search.bothSides && evidence.pv != side && !refunded) ||
             std::ranges::find(search.tables, evidence.table) == search.tables.end())
             continue;
-        const Rows documents = firm.rows(evidence.table).where(conditionOf(evidence.sparevid, search)).inStoredOrder();
+        const Expr condition = conditionOf(evidence.sparevid, search);
+        const Rows documents =
+            firm.rows(evidence.table)
+                .where(refunded ? condition && Expr::field("kcs") < Expr::constant(Decimal()) : condition)
+                .inStoredOrder();
         for (const Record& document : documents)
             nalezy.append(candidate(nalezy, evidence, document, search.ucetniMena));
     }
     nalezy.first();
     return nalezy;
+}
+
+std::optional<PaidEvidence> refundedCreditNote(const Database& firm, const Record& line, const QString& side)
+{
+    const TableDef& shape = line.definition();
+    const QString own = side.trimmed().toUpper();
+    if ((own != "P" && own != "V") || !shape.hasField("id_evid") || !shape.hasField("sparevid") ||
+        !shape.hasField("variabil") || shape.hasField("faktura") || line.get<int>("id_evid") == 0)
+        return std::nullopt;
+    const QString kind = line.get<QString>("sparevid").trimmed(), symbol = line.get<QString>("variabil").trimmed();
+    const auto named = [&](const PaidEvidence& evidence) {
+        return firm.hasTable(evidence.table)
+                   ? firm.rows(evidence.table).matching("id", line.get<int>("id_evid")).first()
+                   : std::nullopt;
+    };
+    std::optional<PaidEvidence> refunded;
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if (evidence.sparevid != kind)
+            continue;
+        const std::optional<Record> document = named(evidence);
+        const bool symbolled = document && document->get<QString>("variabil").trimmed() == symbol;
+        if (evidence.pv == own && symbolled)
+            return std::nullopt;
+        if (evidence.pv != own && symbolled && kind == "FAK" && document->get<Decimal>("kcs") < Decimal())
+            refunded = evidence;
+    }
+    return refunded;
+}
+
+QString paidWholeDocument(const Database& firm, const PaymentSearch& search)
+{
+    const QString side = search.pv.trimmed();
+    if (search.variabil.trimmed().isEmpty())
+        return {};
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if ((!search.bothSides && evidence.pv != side) ||
+            std::ranges::find(search.tables, evidence.table) == search.tables.end() || !firm.hasTable(evidence.table))
+            continue;
+        const std::optional<Record> paid =
+            firm.rows(evidence.table)
+                .where(!unpaidDocument() && Expr::field("variabil") == Expr::constant(search.variabil.trimmed()))
+                .first();
+        if (paid)
+            return paid->get<QString>("doklad").trimmed();
+    }
+    return {};
 }
 
 std::optional<Record> paidDocument(const Database& firm, const QString& table, int id, const QString& ucetniMena)

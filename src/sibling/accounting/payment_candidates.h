@@ -42,11 +42,20 @@ struct PaymentSearch {
     QString ucetniMena;
     /// The tables switched on; the others of the side are passed by.
     std::vector<QString> tables;
+    /// A cash document's line refunds the credit notes of the other side as well.
+    bool refunds = false;
 };
 
 /// The unpaid documents of `firm` with the line's variable symbol: the kinds of the header's side in their order,
 /// each in the stored order of its table. A header of neither side finds nothing, unless both sides are asked for.
 Cursor findPaidDocuments(const Database& firm, const PaymentSearch& search);
+/// The credit note of the other side that a cash document's line of side `side` refunds: money out to the customer of
+/// an issued one, or in from the supplier of a received one, which pays it below nothing. The line names it by its
+/// kind, id and variable symbol, and no document of its own side by them. None when the line refunds none.
+std::optional<PaidEvidence> refundedCreditNote(const Database& firm, const Record& line, const QString& side);
+
+/// The number of a document that the search would find were it not paid whole already; empty when there is none.
+QString paidWholeDocument(const Database& firm, const PaymentSearch& search);
 
 /// Document `id` of `table` as a payment line pays it, shaped as a row of `nalezy`; none when the table is no
 /// evidence that lines pay or holds no such document.

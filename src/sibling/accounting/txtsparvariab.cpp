@@ -76,7 +76,8 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
                          .variabil = variabil,
                          .currency = currency.trimmed(),
                          .invoiceFilter = invoiceFilter,
-                         .ucetniMena = oApp.oPub.get(publics::UcetniMena).trimmed()};
+                         .ucetniMena = oApp.oPub.get(publics::UcetniMena).trimmed(),
+                         .refunds = header_.definition().hasField("pokladna")};
     const std::pair<bool, const char*> switched[] = {
         {fakp, "poh1"}, {zalp, "poh3"}, {ostp, "poh2"}, {opap, "poh4"},    {fakv, "zav1"},
         {zalv, "zav3"}, {ostv, "zav2"}, {opav, "zav4"}, {jsdv, "zav_jcd"},
@@ -88,6 +89,12 @@ bool txtsparvariab::apllostfocus(const std::optional<Expr>& invoiceFilter, const
     Cursor& found = form_.session().add(findPaidDocuments(header_.database(), search), kNalezy);
     const qint64 count = found.count();
     if (count == 0) {
+        // A document of the symbol paid whole already is not offered either: the line would be no payment.
+        if (const QString paid = paidWholeDocument(header_.database(), search); !paid.isEmpty()) {
+            msg::vystraha("Doklad " + paid + " s variabilním symbolem " + variabil + " je již uhrazen.",
+                          form_.windowTitle());
+            return false;
+        }
         // A document of the symbol in another currency is not offered: the user is told why nothing came.
         if (!search.currency.isEmpty()) {
             search.currency.clear();

@@ -198,6 +198,15 @@ TaxRecordColumns NaplnUct8p2(const Database& firm, const Expr& filter, int group
     return result;
 }
 
+QString columnSide(const Database& firm, const QString& column)
+{
+    if (column.trimmed().isEmpty())
+        return {};
+    const std::optional<Record> found = firm.rows("UCTOSN").matching("ucet", column.trimmed()).first();
+    const QString side = found ? found->get<QString>("pv").trimmed().toUpper() : QString();
+    return side == "P" || side == "V" ? side : QString();
+}
+
 bool postsExpectedEntries(const QString& alias)
 {
     const QString name = alias.trimmed().toUpper();

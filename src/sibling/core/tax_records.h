@@ -13,6 +13,10 @@ namespace zepir::sibling {
 /// payables, by a table name or alias that begins with theirs; the others post to the money journal (`UCT8`).
 bool postsExpectedEntries(const QString& alias);
 
+/// The side of the money journal's column, "P" for income and "V" for expense, as the chart of columns keeps it; empty
+/// for a column that it does not name a side of.
+QString columnSide(const Database& firm, const QString& column);
+
 /// The tax records as one row per document with one amount column per journal column, and two one-row cursors with
 /// each column's caption and code.
 struct TaxRecordColumns {

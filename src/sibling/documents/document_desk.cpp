@@ -8,7 +8,8 @@
 #include "sibling/posting/zibuct.h"
 #include "tables/bankar.h"
 
-// A cash or bank document's desk or account: which it is on, and what its balance becomes.
+// A cash or bank document's desk or account: which it is on, and what its balance becomes; and the bank account that
+// an invoice is paid to.
 
 namespace zepir::sibling {
 namespace {
@@ -308,6 +309,27 @@ void DocumentForm::showBalance()
 {
     shownBalance_ = balanceWith(false);
     refresh();
+}
+
+void DocumentForm::bankAccountFromCode()
+{
+    // The invoice names the bank account to be paid to by its ledger account, which the print and the exports look
+    // up; the account's code typed instead is taken for it.
+    const QString typed = header_.get<QString>("uct").trimmed();
+    if (typed.isEmpty())
+        return;
+    std::optional<Record> byCode;
+    for (const Record& account : header_.database().rows("BANUCTY")) {
+        if (account.get<QString>("uct").trimmed() == typed)
+            return;
+        if (!byCode && account.get<QString>("banucet").trimmed().compare(typed, Qt::CaseInsensitive) == 0 &&
+            !account.get<QString>("uct").trimmed().isEmpty())
+            byCode = account;
+    }
+    if (byCode) {
+        header_.set("uct", byCode->value("uct"));
+        refresh();
+    }
 }
 
 } // namespace zepir::sibling

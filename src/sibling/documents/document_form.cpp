@@ -26,6 +26,7 @@
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
+#include "sibling/documents/saved_books.h"
 #include "sibling/documents/set_offs.h"
 #include "sibling/documents/vat_checks.h"
 #include "sibling/forms/grouped_mask.h"
@@ -370,27 +371,6 @@ Verdict DocumentForm::symbolVerdict(const QString& symbol)
         return true;
     msg::vystraha("Variabilní symbol může obsahovat pouze číslice.", windowTitle());
     return Verdict::stay();
-}
-
-void DocumentForm::bankAccountFromCode()
-{
-    // The invoice names the bank account to be paid to by its ledger account, which the print and the exports look
-    // up; the account's code typed instead is taken for it.
-    const QString typed = header_.get<QString>("uct").trimmed();
-    if (typed.isEmpty())
-        return;
-    std::optional<Record> byCode;
-    for (const Record& account : header_.database().rows("BANUCTY")) {
-        if (account.get<QString>("uct").trimmed() == typed)
-            return;
-        if (!byCode && account.get<QString>("banucet").trimmed().compare(typed, Qt::CaseInsensitive) == 0 &&
-            !account.get<QString>("uct").trimmed().isEmpty())
-            byCode = account;
-    }
-    if (byCode) {
-        header_.set("uct", byCode->value("uct"));
-        refresh();
-    }
 }
 
 bool DocumentForm::isVatFrozen(const QString& control) const
@@ -781,6 +761,9 @@ void DocumentForm::faze3_save()
         refuse(fault);
     if (const Status marked = paid_->mark(header_, lines_); !marked)
         refuse(marked.error().text);
+    // What the books check holds of the documents that this save touches, asked before it commits.
+    if (const QString fault = savedBooksFault(header_, lines_); !fault.isEmpty())
+        refuse(fault);
     // Inside the transaction nothing may be shown: a desk that is not there was told of while it was typed.
     if (balances_) {
         const bool cash = isCash();

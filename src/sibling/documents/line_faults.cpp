@@ -3,6 +3,7 @@
 #include "framework/sys/text.h"
 #include "platform/core/error.h"
 #include "platform/table/database.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
 #include "sibling/documents/line_amounts.h"
@@ -69,10 +70,25 @@ Decimal amountOfLine(const Record& line, Lines kind)
 }
 
 /// A line that pays a document with a negative amount would leave it paid below nothing.
-bool paysNegative(const Record& line)
+/// A line that pays a document takes off what it owes: below nothing only for a credit note, whose refund it is.
+bool paysNegative(const Database& firm, const Record& line)
 {
-    return line.definition().hasField("sparevid") && !line.get<QString>("sparevid").trimmed().isEmpty() &&
-           line.get<Decimal>("kcs") < Decimal();
+    if (!line.definition().hasField("sparevid") || line.get<QString>("sparevid").trimmed().isEmpty() ||
+        line.get<Decimal>("kcs") >= Decimal())
+        return false;
+    if (!line.definition().hasField("id_evid") || line.get<int>("id_evid") == 0)
+        return true;
+    const QString kind = line.get<QString>("sparevid").trimmed();
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if (evidence.sparevid != kind || !firm.hasTable(evidence.table))
+            continue;
+        const std::optional<Record> paid = firm.rows(evidence.table).matching("id", line.get<int>("id_evid")).first();
+        if (paid && paid->get<Decimal>("kcs") < Decimal() &&
+            (!line.definition().hasField("variabil") ||
+             paid->get<QString>("variabil").trimmed() == line.get<QString>("variabil").trimmed()))
+            return false;
+    }
+    return true;
 }
 
 constexpr char kPaysNegative[] = "Položka, která hradí doklad, nemůže mít zápornou částku.";
@@ -138,7 +154,7 @@ QString lineAmountFault(const Record& header, const Cursor& lines)
     case Lines::None:
         return {};
     }
-    if (paysNegative(line))
+    if (paysNegative(lines.database(), line))
         return kPaysNegative;
     // Lines of another currency are posted at the document's rate. A product beyond what any amount holds is as
     // refused as one beyond the field.
@@ -186,7 +202,7 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     // Read once for all the checks below: each pass over the rows would read them again.
     const std::vector<Record> ownLines = lines.allRows().matching("id_hlava", header.get<int>("id")).toList();
     for (const Record& line : ownLines) {
-        if (paysNegative(line))
+        if (paysNegative(header.database(), line))
             return kPaysNegative;
     }
     // An invoice whose lines come to nothing would post and print nothing to pay; one without lines is asked about.
@@ -201,6 +217,15 @@ QString lineFault(const Cursor& header, const Cursor& lines)
     }
     // A credit note reduces the invoice that it corrects: each of its lines takes off.
     if (header.definition().hasField("dobropis") && header.get<bool>("dobropis")) {
+        // Typed as the header's amounts, as a received invoice without lines has them, it takes off as well.
+        if (ownLines.empty()) {
+            for (const FieldDef& field : header.definition().fields) {
+                const bool amount = field.type == FieldType::Numeric && field.decimals == 2 &&
+                                    (field.name.startsWith("zaklad") || field.name.startsWith("dan"));
+                if (amount && header.get<Decimal>(field.name) > Decimal())
+                    return "Dobropis snižuje opravovaný doklad: jeho základy a DPH musí být záporné.";
+            }
+        }
         for (const Record& line : ownLines) {
             if (amountOfLine(line, kind) > Decimal()) {
                 const QString name = line.definition().hasField("nazev") ? line.get<QString>("nazev").trimmed()
@@ -219,6 +244,10 @@ QString lineFault(const Cursor& header, const Cursor& lines)
         if (const QString fault = unpairedStatementLineFault(header, ownLines); !fault.isEmpty())
             return fault;
     }
+    if (const QString fault = moneyColumnFault(header, ownLines); !fault.isEmpty())
+        return fault;
+    if (const QString fault = unpairedCashLineFault(header, ownLines); !fault.isEmpty())
+        return fault;
     if ((table == "POH1" || table == "ZAV1") && !ownLines.empty()) {
         Decimal total;
         for (const Record& line : ownLines)

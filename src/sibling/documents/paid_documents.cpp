@@ -16,6 +16,8 @@ QString paidTable(const Database& firm, const Record& line, const QString& pv)
 {
     const QString kind = line.get<QString>("sparevid").trimmed();
     const QString side = pv.trimmed().toUpper();
+    if (const std::optional<PaidEvidence> refunded = refundedCreditNote(firm, line, side))
+        return refunded->table;
     for (const PaidEvidence& evidence : paidEvidences()) {
         if (evidence.sparevid != kind || (!side.isEmpty() && evidence.pv != side))
             continue;
@@ -61,10 +63,16 @@ QString sideOf(const Record& header)
     return document.hasField("pv") && !document.hasField("banucet") ? header.get<QString>("pv") : QString();
 }
 
-/// The currency that a paying document pays in; none for a set-off, which settles in the firm's.
+QString firmCurrency()
+{
+    return fconfig.cZibMena().trimmed();
+}
+
+/// The currency that a paying document pays in: a set-off, which has none, settles in the firm's.
 QString currencyOf(const Record& header)
 {
-    return header.definition().hasField("mena") ? header.get<QString>("mena").trimmed() : QString();
+    const QString own = header.definition().hasField("mena") ? header.get<QString>("mena").trimmed() : QString();
+    return own.isEmpty() ? firmCurrency() : own;
 }
 
 QString crowns(const Decimal& amount)
@@ -73,13 +81,13 @@ QString crowns(const Decimal& amount)
 }
 
 /// The currency of a document kept in another currency than the firm's, which holds its amount and payments in it.
-std::optional<QString> ownCurrencyOf(const Cursor& document, const QString& firms)
+std::optional<QString> keptCurrencyOf(const Record& document)
 {
     const TableDef& table = document.definition();
     if (!table.hasField("castka") || !table.hasField("zaplcastka") || !table.hasField("mena"))
         return std::nullopt;
     const QString currency = document.get<QString>("mena").trimmed();
-    if (currency.isEmpty() || currency.compare(firms, Qt::CaseInsensitive) == 0)
+    if (currency.isEmpty() || currency.compare(firmCurrency(), Qt::CaseInsensitive) == 0)
         return std::nullopt;
     return currency;
 }
@@ -98,28 +106,36 @@ QString kindOf(const QString& table)
     return {};
 }
 
-QString firmCurrency()
-{
-    return fconfig.cZibMena().trimmed();
-}
-
 } // namespace
+
+const std::vector<PayingTables>& payingTables()
+{
+    static const std::vector<PayingTables> tables = {{"POKLAD", "POKLADR", "POKLADR"},
+                                                     {"POKLADC", "POKLADRC", "POKLADR"},
+                                                     {"BANKA", "BANKAR", "BANKAR"},
+                                                     {"BANKAC", "BANKARC", "BANKAR"},
+                                                     {"UCT5", "UCT5R", "UCT5R"},
+                                                     {"UCT5C", "UCT5RC", "UCT5R"},
+                                                     {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
+                                                     {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
+                                                     {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
+                                                     {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
+    return tables;
+}
 
 QStringList paymentsOf(const Database& firm, const QString& table, int id)
 {
-    // The documents that pay, each with its lines: an archived one keeps them among the live ones or in its own.
-    static const std::pair<const char*, const char*> payments[] = {
-        {"POKLAD", "POKLADR"},    {"POKLADC", "POKLADRC"}, {"POKLADC", "POKLADR"},    {"BANKA", "BANKAR"},
-        {"BANKAC", "BANKARC"},    {"BANKAC", "BANKAR"},    {"UCT5", "UCT5R"},         {"UCT5C", "UCT5RC"},
-        {"ZAPOC1", "ZAPOC1R"},    {"ZAPOC1C", "ZAPOC1RC"}, {"POKLAD_Z", "POKLAD_ZR"}, {"POKLADZC", "POKLAD_ZRC"},
-        {"POKLADZC", "POKLAD_ZR"}};
     QStringList found;
-    for (const auto& [headers, lines] : payments) {
-        if (!firm.hasTable(headers) || !firm.hasTable(lines))
+    for (const auto& [headers, own, live] : payingTables()) {
+        if (!firm.hasTable(headers))
             continue;
         for (const Record& header : firm.rows(headers)) {
             const QString side = sideOf(header);
-            for (const Record& line : firm.rows(lines).matching("id_hlava", header.get<int>("id"))) {
+            const char* const held =
+                firm.hasTable(own) && firm.rows(own).matching("id_hlava", header.get<int>("id")).exists() ? own : live;
+            if (!firm.hasTable(held))
+                continue;
+            for (const Record& line : firm.rows(held).matching("id_hlava", header.get<int>("id"))) {
                 const std::optional<std::pair<QString, int>> paid = paidBy(firm, line, side);
                 const QString number = header.get<QString>("doklad").trimmed();
                 if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0 &&
@@ -131,15 +147,64 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id)
     return found;
 }
 
+namespace {
+
+/// "Doklad … je uhrazen …" with what its payments paid, in its own currency too where it is kept in one, and the
+/// numbers of the documents that paid it.
+QString paidText(const Database& firm, const Record& document)
+{
+    const std::optional<QString> kept = keptCurrencyOf(document);
+    const QString paid = kept ? document.get<Decimal>("zaplcastka").toGrouped(2) + " " + *kept + " (" +
+                                    crowns(document.get<Decimal>("zaplkcs")) + ")"
+                              : crowns(document.get<Decimal>("zaplkcs"));
+    const QStringList payments = paymentsOf(firm, document.definition().name, document.get<int>("id"));
+    return "Doklad " + document.get<QString>("doklad").trimmed() + " je uhrazen " + paid +
+           (payments.isEmpty() ? QString() : " doklady " + payments.join(", "));
+}
+
+/// Whether `paid` lies outside what a document of `total` can be paid: between nothing and its total, a credit note's
+/// below nothing.
+bool outsideTotal(const Decimal& paid, const Decimal& total)
+{
+    return total >= Decimal() ? paid < Decimal() || paid > total : paid > Decimal() || paid < total;
+}
+
+} // namespace
+
 QString deletionFault(const Database& firm, const Record& document)
 {
     if (!paidByPayments(document.definition()) || document.get<Decimal>("zaplkcs").isZero())
         return {};
-    const QStringList payments = paymentsOf(firm, document.definition().name, document.get<int>("id"));
-    return "Doklad " + document.get<QString>("doklad").trimmed() + " je uhrazen " +
-           document.get<Decimal>("zaplkcs").toGrouped(2) + " Kč" +
-           (payments.isEmpty() ? QString() : " doklady " + payments.join(", ")) +
-           ". Vymazat jej lze, až jeho úhrady vymažete nebo změníte.";
+    return paidText(firm, document) + ". Vymazat jej lze, až jeho úhrady vymažete nebo změníte.";
+}
+
+QString paidEditFault(const Database& firm, const Record& document)
+{
+    const TableDef& table = document.definition();
+    if (!paidByPayments(table))
+        return {};
+    const std::optional<Record> stored = firm.rows(table.name).matching("id", document.get<int>("id")).first();
+    if (!stored)
+        return {};
+    const std::optional<QString> kept = keptCurrencyOf(*stored);
+    if (stored->get<Decimal>("zaplkcs").isZero() && (!kept || stored->get<Decimal>("zaplcastka").isZero()))
+        return {};
+    const auto currency = [](const Record& row) {
+        const QString own = row.definition().hasField("mena") ? row.get<QString>("mena").trimmed() : QString();
+        return own.isEmpty() ? firmCurrency() : own.toUpper();
+    };
+    const QString again = ", až jeho úhrady vymažete nebo změníte.";
+    if (currency(document) != currency(*stored))
+        return paidText(firm, *stored) + ". Měnu z " + currency(*stored) + " na " + currency(document) +
+               " mu lze změnit" + again;
+    if (kindOf(table.name) == "OPA")
+        return {};
+    // A document kept in another currency is bounded in it; in crowns its payments' rates may differ from its own.
+    const char* const total = kept ? "castka" : "kcs";
+    if (outsideTotal(stored->get<Decimal>(kept ? "zaplcastka" : "zaplkcs"), document.get<Decimal>(total)))
+        return paidText(firm, *stored) + ". Částku na " + document.get<Decimal>(total).toGrouped(2) +
+               (kept ? " " + *kept : QString(" Kč")) + " mu lze změnit" + again;
+    return {};
 }
 
 bool paidByPayments(const TableDef& document)
@@ -160,7 +225,9 @@ PaidDocuments::~PaidDocuments()
 void PaidDocuments::count(Amounts& paid, const Record& header, const Record& line, int sign) const
 {
     if (const std::optional<std::pair<QString, int>> document = paidBy(firm_, line, sideOf(header))) {
-        const Decimal amount = line.get<Decimal>("kcs") * Decimal(sign);
+        // A refund of the other side's credit note takes it further below nothing.
+        const int refund = refundedCreditNote(firm_, line, sideOf(header)) ? -1 : 1;
+        const Decimal amount = line.get<Decimal>("kcs") * Decimal(sign * refund);
         Paid& one = paid[*document];
         one.kcs += inFirmsCurrency(header, amount);
         one.own += amount;
@@ -289,7 +356,6 @@ Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::millise
                             bool inCurrency)
 {
     const QString firms = firmCurrency();
-    const QString own = currency.isEmpty() ? QString() : firms;
     for (const auto& [document, amount] : paid) {
         if (amount.kcs.isZero() && amount.own.isZero())
             continue;
@@ -303,18 +369,23 @@ Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::millise
         rows->goTo(recno);
         const QString number = rows->get<QString>("doklad").trimmed();
         const QString kind = kindOf(document.first);
-        const std::optional<QString> kept = ownCurrencyOf(*rows, firms);
+        const std::optional<QString> kept = keptCurrencyOf(rows->record());
         // An invoice or advance is paid in its own currency; the other kinds are kept in the firm's, which lines of
-        // another currency do not pay.
-        if (!currency.isEmpty()) {
-            const QString theirs =
-                kept ? *kept
-                : rows->definition().hasField("mena") && !rows->get<QString>("mena").trimmed().isEmpty()
-                    ? rows->get<QString>("mena").trimmed()
-                    : own;
-            if ((kind == "FAK" || kind == "ZAL" || inCurrency) && theirs != currency)
+        // another currency do not pay. A document kept in another currency is paid only by lines kept in it, whatever
+        // the kind of the paying document: a set-off or a statement in crowns would leave its amount in it unpaid.
+        const QString theirs = kept ? *kept
+                               : rows->definition().hasField("mena") && !rows->get<QString>("mena").trimmed().isEmpty()
+                                   ? rows->get<QString>("mena").trimmed()
+                                   : firms;
+        // What gives a payment back is let through, so that a payment stored before this rule can be mended.
+        const bool givesBack = rows->get<Decimal>("kcs") < Decimal() ? amount.kcs > Decimal() : amount.kcs < Decimal();
+        if (!currency.isEmpty() && !givesBack) {
+            if ((kind == "FAK" || kind == "ZAL" || inCurrency || kept) && theirs != currency)
                 return Error{0, "Doklad " + number + " je v měně " + theirs + ". Doklad v měně " + currency +
                                     " ho uhradit nemůže."};
+            if (kept && !inCurrency)
+                return Error{0, "Doklad " + number + " je v měně " + theirs + ". Položky dokladu, které jsou v měně " +
+                                    firms + ", ho uhradit nemohou."};
         }
         const bool bounded = kind != "OPA";
         // Lines of the document's currency pay it in that currency, between nothing and its amount in it; in the
@@ -348,7 +419,9 @@ Status PaidDocuments::apply(const Amounts& paid, QDate day, std::chrono::millise
             return Error{0, "Doklad " + number + " je uhrazen jen " + crowns(rows->get<Decimal>("zaplkcs")) +
                                 ", nelze mu ubrat " + crowns(-amount.kcs) + "."};
         rows->set("zaplkcs", total);
-        rows->set("zaplaceno", total >= rows->get<Decimal>("kcs") && day.isValid() ? Value(day) : Value(QDate()));
+        // A credit note is paid whole once its refunds reach its total below nothing.
+        const bool paidWhole = negative ? total <= whole : total >= whole;
+        rows->set("zaplaceno", paidWhole && day.isValid() ? Value(day) : Value(QDate()));
     }
     return {};
 }

@@ -6,17 +6,30 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zepir::sibling {
 
 /// Whether payments mark documents of `document`'s table paid, so that it keeps what they paid.
 bool paidByPayments(const TableDef& document);
 
+/// A kind of document that pays others: its headers, the table of its lines, and the live lines that an archived one
+/// keeps its lines among when its own table holds none of them.
+struct PayingTables {
+    const char* headers;
+    const char* lines;
+    const char* live;
+};
+const std::vector<PayingTables>& payingTables();
+
 /// The numbers of the documents whose lines pay document `id` of `table`, in the order of their tables.
 QStringList paymentsOf(const Database& firm, const QString& table, int id);
 /// Why a receivable or payable cannot be deleted: payments have paid some of it, and would be left paying nothing.
 /// Empty when it can.
 QString deletionFault(const Database& firm, const Record& document);
+/// Why `document`, edited, cannot be stored over its stored row: payments have paid it, and it would take another
+/// currency or a total that they paid beyond, in its own currency. Empty when it can.
+QString paidEditFault(const Database& firm, const Record& document);
 
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
 /// whole, the day of the payment, else none. Each paid document's row is locked before the save's transaction and

@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
+#include "sibling/core/tax_records.h"
 
 // The lines of cash and bank documents that move money: the account they move it on, and the document they pay.
 
@@ -51,9 +52,16 @@ BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& l
     }
     const QString account = moneyAccount(firm, statement, "P");
     for (const Record& line : lines) {
-        const bool credits = !account.isEmpty() && line.get<QString>("d").trimmed() == account;
-        const bool debits = !account.isEmpty() && line.get<QString>("md").trimmed() == account;
-        (credits || (!debits && side == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
+        // A side left empty is the bank's own, which the posting gives it.
+        const QString md = line.get<QString>("md").trimmed(), d = line.get<QString>("d").trimmed();
+        const bool debitsBank = !account.isEmpty() && md == account, creditsBank = !account.isEmpty() && d == account;
+        const bool credits = creditsBank || (d.isEmpty() && !md.isEmpty() && !debitsBank);
+        const bool debits = debitsBank || (md.isEmpty() && !d.isEmpty() && !creditsBank);
+        const QString column = line.definition().hasField("sloupec") && fconfig.lZibDanEvid()
+                                   ? columnSide(firm, line.get<QString>("sloupec"))
+                                   : QString();
+        const QString own = column.isEmpty() ? side : column;
+        (credits || (!debits && own == "V") ? moves.out : moves.in) += line.get<Decimal>("kcs");
     }
     return moves;
 }
@@ -70,8 +78,15 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
     const TableDef& shape = lines.definition();
     // What the document still wants, in the currency that the line is kept in: a cash document of another currency
     // pays in it what its invoice wants in it. An amount typed before the symbol pays part of it.
-    const Decimal due = linesInOwnCurrency(header) ? chosen.get<Decimal>("castka") - chosen.get<Decimal>("zaplcastka")
-                                                   : chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    // A cash document refunds a credit note of the other side: its money moves the other way, by what is owed.
+    const QString own = header.definition().hasField("pv") && !header.definition().hasField("banucet")
+                            ? header.get<QString>("pv").trimmed()
+                            : QString();
+    const QString theirs = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
+    const bool refund = (own == "P" || own == "V") && !theirs.isEmpty() && theirs != own;
+    const Decimal left = linesInOwnCurrency(header) ? chosen.get<Decimal>("castka") - chosen.get<Decimal>("zaplcastka")
+                                                    : chosen.get<Decimal>("kcs") - chosen.get<Decimal>("zaplKcs");
+    const Decimal due = refund ? -left : left;
     const Decimal typed = lines.get<Decimal>("kcs");
     if (shape.hasField("sparovano"))
         lines.set("sparovano", true);
@@ -89,21 +104,27 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header)
         lines.set("dph", Decimal());
         lines.set("zaklad", lines.get<Decimal>("kcs"));
     }
-    // It clears the receivable or payable against the desk or account: its side is that of the paid document.
-    const QString side = (chosen.definition().hasField("pv") ? chosen.get<QString>("pv") : QString()).trimmed();
-    const QString pv =
-        side.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed() : side;
+    // It clears the receivable or payable against the desk or account: its side is that of the paid document, and
+    // a refund moves the money on the desk's own.
+    const QString pv = refund                                                   ? own
+                       : theirs.isEmpty() && header.definition().hasField("pv") ? header.get<QString>("pv").trimmed()
+                                                                                : theirs;
+    const QString kept = refund ? theirs : pv;
     if (shape.hasField("md") && shape.hasField("d") && (pv == "P" || pv == "V")) {
         const Database firm = lines.database();
         const auto seriesAccount = [&firm](const QString& series, const char* field) {
             const std::optional<Record> found = firm.rows("CISDOKL").matching("druh", series.trimmed()).first();
             return found ? found->get<QString>(field).trimmed() : QString();
         };
-        const QString owed = seriesAccount(chosen.get<QString>("druh"), pv == "P" ? "uctmd" : "uctd");
+        const QString owed = seriesAccount(chosen.get<QString>("druh"), kept == "P" ? "uctmd" : "uctd");
         const QString money = moneyAccount(firm, header, pv);
         lines.set(pv == "P" ? "md" : "d", money);
+        // Without an account of its series, the side is left to the posting: not to the money of a pairing before.
+        const char* const other = pv == "P" ? "d" : "md";
         if (!owed.isEmpty())
-            lines.set(pv == "P" ? "d" : "md", owed);
+            lines.set(other, owed);
+        else if (!money.isEmpty() && lines.get<QString>(other).trimmed() == money)
+            lines.set(other, QString());
     }
     // The partner and the dimensions of the document, where the line has none of its own.
     const std::pair<const char*, const char*> taken[] = {

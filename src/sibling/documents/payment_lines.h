@@ -28,8 +28,10 @@ void payDocument(Cursor& lines, const Record& chosen, const Record& header);
 struct BankMoves {
     Decimal in, out;
 };
-/// A line is outgoing when it credits the account, incoming when it debits it, and otherwise of the statement's side,
-/// incoming without one; a statement without lines moves its total by its side.
+/// A line is outgoing when it credits the account or leaves its credit side empty, incoming when it debits it or
+/// leaves its debit side empty, otherwise of the side of its money
+/// journal's column, and else of the statement's side, incoming without one; a statement without lines moves its total
+/// by its side.
 BankMoves bankMoves(const Database& firm, const Record& statement, const Rows& lines);
 /// The table of the lines of `statement`, a row of `table`, the statements or their archive: marking a statement old
 /// moves its header alone, so an archived one keeps its lines among the live ones, unless it came with its own.

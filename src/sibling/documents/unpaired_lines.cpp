@@ -1,7 +1,9 @@
 #include "sibling/documents/unpaired_lines.h"
 
 #include "platform/table/database.h"
+#include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/payment_lines.h"
 
 namespace zepir::sibling {
 
@@ -28,8 +30,86 @@ QString unpairedStatementLineFault(const Cursor& header, const std::vector<Recor
                    " nehradí žádný doklad. Zadejte ji bez variabilního symbolu, na účty, které ji zaúčtují.";
         if (!taxRecords && line.get<QString>("md").trimmed().isEmpty() && line.get<QString>("d").trimmed().isEmpty())
             return named + " nehradí žádný doklad a nemá účet MD ani D. Zadejte protiúčet.";
+        if (!taxRecords) {
+            if (const QString fault = statementAccountsFault(header, {line}); !fault.isEmpty())
+                return fault;
+        }
         if (taxRecords && seriesPairs && line.get<QString>("sloupec").trimmed().isEmpty())
             return named + " nehradí žádný doklad a nemá sloupec peněžního deníku. Zadejte kód sloupce.";
+    }
+    return {};
+}
+
+QString unpairedCashLineFault(const Cursor& header, const std::vector<Record>& lines)
+{
+    if (!header.definition().hasField("pv") || !header.definition().hasField("pokladna"))
+        return {};
+    // A desk of another currency pays invoices and advances only, as its symbol box offers them.
+    const bool foreign = header.definition().name.startsWith("POKLAD_Z") || header.definition().name == "POKLADZC";
+    PaymentSearch search{.pv = header.get<QString>("pv").trimmed()};
+    for (const PaidEvidence& evidence : paidEvidences())
+        if (!foreign || evidence.sparevid == "FAK" || evidence.sparevid == "ZAL")
+            search.tables.push_back(evidence.table);
+    for (const Record& line : lines) {
+        if (!line.definition().hasField("variabil") || !line.definition().hasField("id_evid") ||
+            line.get<int>("id_evid") != 0)
+            continue;
+        search.variabil = line.get<QString>("variabil").trimmed();
+        if (const QString paid = paidWholeDocument(header.database(), search); !paid.isEmpty())
+            return "Položka \"" + line.get<QString>("text").trimmed() + "\" s variabilním symbolem " + search.variabil +
+                   " nehradí žádný doklad: doklad " + paid + " je již uhrazen. Zadejte ji bez variabilního symbolu.";
+    }
+    return {};
+}
+
+QString statementAccountsFault(const Cursor& header, const std::vector<Record>& lines)
+{
+    if (fconfig.lZibDanEvid())
+        return {};
+    // The bank's money lies on its own account, or on the analytic one that the firm posts it to.
+    const QString bank = moneyAccount(header.database(), header.record(), "P");
+    QStringList own = {bank};
+    if (const std::optional<Record> account =
+            header.database().rows("BANUCTY").matching("banucet", header.get<QString>("banucet").trimmed()).first())
+        own << account->get<QString>("pomuct").trimmed();
+    own.removeAll(QString());
+    for (const Record& line : lines) {
+        const QString md = line.get<QString>("md").trimmed(), d = line.get<QString>("d").trimmed();
+        const QString named = "Řádek výpisu \"" + line.get<QString>("text").trimmed() + "\" na částku " +
+                              line.get<Decimal>("kcs").toGrouped(2) + " " + fconfig.cZibMena().trimmed();
+        if (md.isEmpty() && d.isEmpty())
+            continue;
+        if (md.isEmpty() || d.isEmpty()) {
+            // A paired line's side that its document's series leaves empty is the statement series' to give.
+            const QString given = md.isEmpty() ? d : md;
+            if (own.contains(given) && line.get<int>("id_evid") == 0)
+                return named + " má jen účet banky " + given + ". Zadejte protiúčet na straně " +
+                       (md.isEmpty() ? "MD." : "D.");
+            continue;
+        }
+        if (md == d)
+            return named + " má na obou stranách účet " + md + ". Zadejte protiúčet.";
+        if (!own.isEmpty() && !own.contains(md) && !own.contains(d))
+            return named + " nepohybuje účtem banky " + bank +
+                   ". Zadejte jej na stranu MD nebo D, nebo stranu nechte prázdnou.";
+    }
+    return {};
+}
+
+QString moneyColumnFault(const Cursor& header, const std::vector<Record>& lines)
+{
+    if (!fconfig.lZibDanEvid())
+        return {};
+    for (const Record& line : lines) {
+        if (!line.definition().hasField("sloupec"))
+            return {};
+        const QString column = line.get<QString>("sloupec").trimmed();
+        if (column.isEmpty() || header.database().rows("UCTOSN").matching("ucet", column).exists())
+            continue;
+        const QString text = line.definition().hasField("text") ? line.get<QString>("text").trimmed() : QString();
+        return "Položka \"" + text + "\" na částku " + line.get<Decimal>("kcs").toGrouped(2) + " " +
+               fconfig.cZibMena().trimmed() + " má sloupec " + column +
+               ", který peněžní deník nemá. Zadejte sloupec z rozvrhu sloupců.";
     }
     return {};
 }

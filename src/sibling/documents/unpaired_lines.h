@@ -13,4 +13,16 @@ namespace zepir::sibling {
 /// with a symbol would take back the payment of no document. Empty when every line can.
 QString unpairedStatementLineFault(const Cursor& header, const std::vector<Record>& lines);
 
+/// Why a cash document's line that pays no document cannot stand: its variable symbol names a document paid whole
+/// already, and the line would be booked as a sale or an expense rather than the payment it was meant to be. Empty
+/// when every line can.
+QString unpairedCashLineFault(const Cursor& header, const std::vector<Record>& lines);
+
+/// Why a statement's line of double entry would not post as it moves the bank's money: each posts to two accounts,
+/// one of them the bank's own, which takes the side that the line leaves empty. Empty when every line posts.
+QString statementAccountsFault(const Cursor& header, const std::vector<Record>& lines);
+/// Why a line of tax records cannot stand in the money journal: the column that it names is none of the journal's.
+/// Empty when every line's column is, or names none.
+QString moneyColumnFault(const Cursor& header, const std::vector<Record>& lines);
+
 } // namespace zepir::sibling

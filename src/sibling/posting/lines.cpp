@@ -291,6 +291,17 @@ bool zibuct::zauct_kcs(const Decimal& nCastka, const QString& cDruh, bool lzRadk
             current = *line_;
         else if (Cursor* const lines = owner_.session().find(uctctable); lines && !lines->eof())
             current = lines->record();
+        if (ownValues && current && lineKind() == LineKind::Bank && !lzibdanevid) {
+            // A statement's line of one account moves the bank's money against it: the side that it leaves is the
+            // bank's, which the series keeps on its debit side.
+            const QString ownMd = textOf(*current, "md"), ownD = textOf(*current, "d");
+            const QString given = ownMd.isEmpty() ? ownD : ownMd;
+            QString bankMd = accountOf(types, kind->md), bankD = bankMd;
+            dejanalucetpokban(bankMd, bankD);
+            const QString bank = uctcpv.trimmed() == "V" ? bankD : bankMd;
+            if (ownMd.isEmpty() != ownD.isEmpty() && given != bank && given != accountOf(types, kind->md))
+                (ownMd.isEmpty() ? md : d) = bank;
+        }
         if (ownValues && current) {
             for (auto [field, value] : {std::pair{"md", &md},
                                         {"d", &d},

@@ -5,6 +5,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/pub.h"
 #include "framework/ui/base/zibfrm.h"
+#include "sibling/core/tax_records.h"
 
 namespace zepir::sibling {
 namespace {
@@ -99,11 +100,16 @@ void zibuct::zauct_platbu()
             ++paid;
             ucti_idparevid = line.definition().hasField("id_evid") ? line.get<int>("id_evid") : 0;
             uctcsparevid = ucti_idparevid == 0 ? QString() : textOf(line, "sparevid");
-            // The line realises on the side of what it pays: a statement has no side of its own.
-            if (const char* side = sideOfPaid(database_, line))
+            // The line realises on the side of what it pays: a statement has no side of its own. A cash document's
+            // refund of the other side's credit note takes it further below nothing.
+            const char* const side = sideOfPaid(database_, line);
+            const bool refund = side && name != "BANKAR" && (ownSide.trimmed() == "P" || ownSide.trimmed() == "V") &&
+                                ownSide.trimmed() != side;
+            if (side)
                 uctcpv = side;
-            uctnkcscelkem += kcs;
-            uctnkcscelkemr = kcs;
+            const Decimal realised = refund ? -kcs : kcs;
+            uctnkcscelkem += realised;
+            uctnkcscelkemr = realised;
             uctcvariabil = textOf(line, "variabil");
             uctcpoznamkar = textOf(line, "poznamka");
             uctlzaplaceno = line.definition().hasField("evidjezap") && line.get<bool>("evidjezap");
@@ -125,7 +131,10 @@ void zibuct::zauct_platbu()
             // be missing from the money journal.
             line_ = &line;
             const auto clear = qScopeGuard([this] { line_ = nullptr; });
-            if (uctcpv.trimmed().isEmpty())
+            // Of its column's side, which a statement's line moves its money by.
+            if (const QString side = columnSide(database_, textOf(line, "sloupec")); !side.isEmpty())
+                uctcpv = side;
+            else if (uctcpv.trimmed().isEmpty())
                 uctcpv = "P";
             zauct_kcs(kcs, "KC", true);
             uctcpv = ownSide;

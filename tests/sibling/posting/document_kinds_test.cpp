@@ -1,6 +1,7 @@
 #include "framework/context/aplikace.h"
 #include "platform/table/data_session.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_form.h"
 #include "sibling/posting/typed_documents.h"
 #include "support/print/fake_printers.h"
 #include "support/print/report_text.h"
@@ -9,7 +10,10 @@
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
 
+#include <QMessageBox>
+
 #include <array>
+#include <tuple>
 
 namespace zepir::sibling {
 namespace {
@@ -238,6 +242,43 @@ TEST_F(DocumentKinds, ACreditNoteWithALineThatAddsIsRefused)
     ui.press("vratit");
     ui.closeWindow();
     EXPECT_FALSE(oApp.database->rows("POH1").matching("doklad", "250609").exists());
+}
+
+// A credit note is refunded: a statement's line of its symbol pays it below nothing, in parts, and it is dated paid
+// only once its refunds reach its total.
+TEST_F(DocumentKinds, ACreditNoteIsRefundedInPartsAndDatedPaidOnceWhole)
+{
+    fconfig.lZibAutoBan.set(true);
+    beginCreditNote("250611", "-1", "100");
+    ui.press("uloz");
+    ui.closeWindow();
+    const auto note = [] { return *oApp.database->rows("POH1").matching("doklad", "250611").first(); };
+    ASSERT_EQ(note().get<Decimal>("kcs"), Decimal(-121));
+    const QString symbol = note().get<QString>("variabil").trimmed();
+    const auto balance = [] {
+        return oApp.database->rows("BANUCTY").matching("banucet", "B1").first()->get<Decimal>("stav");
+    };
+    const Decimal before = balance();
+    ui.menu("Doklady|Bankovní výpisy");
+    for (const auto& [part, paid, dated] :
+         {std::tuple{"-50", "-50", false}, std::tuple{static_cast<const char*>(nullptr), "-121", true}}) {
+        SCOPED_TRACE(paid);
+        startStatement(ui, "B1", "20.06.2025");
+        ui.page("Položky");
+        ui.press("cmdNovyRadek");
+        ui.enter("variabil", symbol);
+        ui.key(Qt::Key_Tab);
+        Cursor& lines = dynamic_cast<DocumentForm&>(ui.window()).lines();
+        EXPECT_EQ(lines.get<Decimal>("kcs"), Decimal(-121) - note().get<Decimal>("zaplkcs")) << "what is left of it";
+        if (part)
+            lines.set("kcs", *Decimal::parse(QString(part)));
+        ui.press("uloz");
+        EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << "the refund is saved without a word";
+        EXPECT_EQ(note().get<Decimal>("zaplkcs"), *Decimal::parse(QString(paid)));
+        EXPECT_EQ(note().get<QDate>("zaplaceno").isValid(), dated);
+    }
+    ui.closeWindow();
+    EXPECT_EQ(balance(), before - Decimal(121));
 }
 
 // A foreign currency's rate of nothing or below is refused on the issued and the received invoice alike.

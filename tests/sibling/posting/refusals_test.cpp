@@ -82,6 +82,37 @@ TEST_P(InvoiceRefusals, AnInvoiceOfNothingIsRefusedWithLinesOrWithout)
     EXPECT_FALSE(oApp.database->rows("ZAV1").matching("doklad", received).exists());
 }
 
+// A received credit note typed as its header's amounts takes off, as its lines would: amounts that add are refused,
+// and those below nothing reduce the purchase and its input VAT.
+TEST_P(InvoiceRefusals, AReceivedCreditNoteOfHeaderAmountsTakesOff)
+{
+    const QString refused = beginReceivedInvoice("5000", "1050");
+    ui.check("chkDobropis");
+    ui.press("uloz");
+    ui.answer("Dobropis snižuje opravovaný doklad: jeho základy a DPH musí být záporné.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_FALSE(oApp.database->rows("ZAV1").matching("doklad", refused).exists());
+
+    const QString doklad = beginReceivedInvoice("-5000", "-1050");
+    ui.check("chkDobropis");
+    ui.press("uloz");
+    ui.answer("Faktura nemá žádnou položku. Přejete si ji přesto uložit?", "Ano");
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&ui.window()), nullptr) << ui.windowText().toStdString();
+    ui.closeWindow();
+    const std::optional<PostedDocument> saved = postedDocument("ZAV1", doklad);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->document.get<Decimal>("kcs"), Decimal(-6050));
+    if (doubleEntry()) {
+        EXPECT_EQ(saved->kcs, Decimal(-6050));
+        Decimal inputVat;
+        for (const QString& line : saved->lines)
+            if (line.contains("343021/"))
+                inputVat += Decimal::parse(line.section(' ', -1)).value_or(Decimal());
+        EXPECT_EQ(inputVat, Decimal(-1050)) << saved->lines.join(" | ").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Firms, InvoiceRefusals, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return QString(info.param) == kDoubleEntryFirm ? "DoubleEntry" : "TaxRecords";

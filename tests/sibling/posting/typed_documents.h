@@ -48,6 +48,23 @@ inline void typeLine(Driver& ui, std::initializer_list<std::pair<const char*, co
     }
 }
 
+/// A new line of a cash document that pays the document of the symbol, by the amount typed before it or, without one,
+/// by what is left of it; without a symbol its box is left for the caller.
+inline void typePaymentLine(Driver& ui, const char* text, const char* amount, const char* symbol)
+{
+    typeLine(ui, {{"text", text},
+                  {"dan", nullptr},
+                  {"zaklad", nullptr},
+                  {"dph", nullptr},
+                  {"kcs", amount},
+                  {"stred", nullptr},
+                  {"zakazka", nullptr}});
+    if (symbol) {
+        ui.enter("variabil", symbol);
+        ui.key(Qt::Key_Tab);
+    }
+}
+
 /// A new bank statement of the kind BV in the open window of statements, on its account and dated; its number.
 inline QString startStatement(Driver& ui, const char* account, const char* date)
 {

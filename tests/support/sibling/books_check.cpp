@@ -4,6 +4,7 @@
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
+#include "sibling/documents/paid_documents.h"
 #include "sibling/documents/set_offs.h"
 #include "sibling/documents/stock_documents.h"
 #include "sibling/posting/form_posting.h"
@@ -133,6 +134,8 @@ private:
         }
         if (!shape.hasField("id_evid") || !shape.hasField("sparevid") || line.get<int>("id_evid") == 0)
             return std::nullopt;
+        if (const std::optional<PaidEvidence> refunded = sibling::refundedCreditNote(firm_, line, side))
+            return Owed{refunded->table.toUpper(), line.get<int>("id_evid")};
         for (const PaidEvidence& evidence : sibling::paidEvidences()) {
             if (evidence.sparevid != text(line, "sparevid") || (!side.isEmpty() && evidence.pv != side) ||
                 !has(firm_, evidence.table))
@@ -149,18 +152,7 @@ private:
     void gatherPayments()
     {
         // An archived document's lines stay among the live ones, unless the archive's own hold them.
-        static const std::tuple<const char*, const char*, const char*> payments[] = {
-            {"POKLAD", "POKLADR", "POKLADR"},
-            {"POKLADC", "POKLADRC", "POKLADR"},
-            {"BANKA", "BANKAR", "BANKAR"},
-            {"BANKAC", "BANKARC", "BANKAR"},
-            {"UCT5", "UCT5R", "UCT5R"},
-            {"UCT5C", "UCT5RC", "UCT5R"},
-            {"ZAPOC1", "ZAPOC1R", "ZAPOC1R"},
-            {"ZAPOC1C", "ZAPOC1RC", "ZAPOC1R"},
-            {"POKLAD_Z", "POKLAD_ZR", "POKLAD_ZR"},
-            {"POKLADZC", "POKLAD_ZRC", "POKLAD_ZR"}};
-        for (const auto& [headers, linesTable, live] : payments) {
+        for (const auto& [headers, linesTable, live] : sibling::payingTables()) {
             if (!has(firm_, headers))
                 continue;
             for (const Record& header : firm_.rows(headers)) {
@@ -176,11 +168,14 @@ private:
                     checkNamedDocument(header, line, side, owed);
                     if (!owed)
                         continue;
-                    // A line of a desk's own currency pays in it, and in crowns at its document's rate.
-                    const Decimal crowns = sibling::inFirmsCurrency(header, line.get<Decimal>("kcs"));
+                    // A line of a desk's own currency pays in it, and in crowns at its document's rate; a refund of
+                    // the other side's credit note takes it below nothing.
+                    const Decimal amount = sibling::refundedCreditNote(firm_, line, side) ? -line.get<Decimal>("kcs")
+                                                                                          : line.get<Decimal>("kcs");
+                    const Decimal crowns = sibling::inFirmsCurrency(header, amount);
                     paid_[*owed] += crowns;
                     if (sibling::linesInOwnCurrency(header))
-                        paidOwn_[*owed] += line.get<Decimal>("kcs");
+                        paidOwn_[*owed] += amount;
                     if (isPosted)
                         paidPosted_[*owed] += crowns;
                 }
@@ -209,7 +204,7 @@ private:
         if (shape.hasField("sparevid") && !text(line, "sparevid").isEmpty() &&
             text(line, "sparevid") != evidence->sparevid)
             faults_ << name + ": druh " + text(line, "sparevid") + " neodpovídá dokladu " + owed->first;
-        if (!side.isEmpty() && side != evidence->pv)
+        if (!side.isEmpty() && side != evidence->pv && !sibling::refundedCreditNote(firm_, line, side))
             faults_ << name + ": strana " + side + " platí doklad " + owed->first;
         if ((evidence->sparevid != "FAK" && evidence->sparevid != "ZAL") || !header.definition().hasField("mena"))
             return;
