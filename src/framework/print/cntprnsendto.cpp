@@ -25,7 +25,8 @@ void onClick(zibtxt& box, const Action& action)
 
 } // namespace
 
-cntprnsendto::cntprnsendto(Panel& panel, int liExport) : formats_(exportFormats(liExport))
+cntprnsendto::cntprnsendto(Panel& panel, int liExport, QString folder)
+    : formats_(exportFormats(liExport)), folder_(std::move(folder))
 {
     std::vector<Choice> choices;
     // Until a user has exported once, no format is proposed: the first export asks for one.
@@ -100,7 +101,7 @@ void cntprnsendto::choose(Kind kind)
 {
     kind_ = kind;
     if (kind != Kind::File || file_.isEmpty())
-        file_ = kind == Kind::File ? defaultExportFolder() : QString();
+        file_ = kind != Kind::File ? QString() : folder_.isEmpty() ? defaultExportFolder() : folder_;
     association_ = kind == Kind::Program && format() ? associationOf(format()->extension) : FileAssociation();
     address_ = kind == Kind::Mail ? oApp.oPub.get(publics::cExportEmailAddress).trimmed() : QString();
     addressEditable_ = kind == Kind::Mail && address_.isEmpty();
