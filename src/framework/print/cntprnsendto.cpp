@@ -5,6 +5,7 @@
 #include "framework/context/settings.h"
 #include "framework/print/event_hook.h"
 #include "framework/ui/base/path_pickers.h"
+#include "platform/os/folders.h"
 #include "platform/widgets/form.h"
 
 #include <QLineEdit>
@@ -102,6 +103,9 @@ void cntprnsendto::choose(Kind kind)
     kind_ = kind;
     if (kind != Kind::File || file_.isEmpty())
         file_ = kind != Kind::File ? QString() : folder_.isEmpty() ? defaultExportFolder() : folder_;
+    // The caller's folder is made once a file is to go there; one that cannot be made is named by the export's refusal.
+    if (kind == Kind::File && !folder_.isEmpty() && file_ == folder_)
+        std::ignore = makeFolder(folder_);
     association_ = kind == Kind::Program && format() ? associationOf(format()->extension) : FileAssociation();
     address_ = kind == Kind::Mail ? oApp.oPub.get(publics::cExportEmailAddress).trimmed() : QString();
     addressEditable_ = kind == Kind::Mail && address_.isEmpty();

@@ -10,7 +10,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/postcode.h"
 #include "platform/core/text.h"
-#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
@@ -38,12 +37,8 @@ QString certificateFolder()
     const QString folder = fconfig.cZibHpnAdr().trimmed();
     if (folder.isEmpty())
         return {};
-    const QString path =
-        withSlash(isAbsolutePath(folder) || oApp.sys_datapath1.isEmpty() ? resolvePath(folder)
-                                                                         : joinPath(oApp.sys_datapath1, folder));
-    // One that cannot be made is still offered, so that the export names it in its refusal.
-    std::ignore = makeFolder(path);
-    return path;
+    return withSlash(isAbsolutePath(folder) || oApp.sys_datapath1.isEmpty() ? resolvePath(folder)
+                                                                            : joinPath(oApp.sys_datapath1, folder));
 }
 
 QString marksOf(const Record& row)
