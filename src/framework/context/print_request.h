@@ -44,6 +44,8 @@ struct PrintRequest {
     /// The agenda and the document, for the names of exported files.
     QString lcFileAgenda;
     QString lcFileDoklad;
+    /// The folder that an export to a file starts in; empty: the practice's folder of exports.
+    QString exportFolder;
     /// The open password of an export that is saved or mailed, which must then be a PDF.
     QString lcEncryptPassword;
 

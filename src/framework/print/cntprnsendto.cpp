@@ -5,6 +5,7 @@
 #include "framework/context/settings.h"
 #include "framework/print/event_hook.h"
 #include "framework/ui/base/path_pickers.h"
+#include "platform/os/folders.h"
 #include "platform/widgets/form.h"
 
 #include <QLineEdit>
@@ -25,7 +26,8 @@ void onClick(zibtxt& box, const Action& action)
 
 } // namespace
 
-cntprnsendto::cntprnsendto(Panel& panel, int liExport) : formats_(exportFormats(liExport))
+cntprnsendto::cntprnsendto(Panel& panel, int liExport, QString folder)
+    : formats_(exportFormats(liExport)), folder_(std::move(folder))
 {
     std::vector<Choice> choices;
     // Until a user has exported once, no format is proposed: the first export asks for one.
@@ -100,7 +102,10 @@ void cntprnsendto::choose(Kind kind)
 {
     kind_ = kind;
     if (kind != Kind::File || file_.isEmpty())
-        file_ = kind == Kind::File ? defaultExportFolder() : QString();
+        file_ = kind != Kind::File ? QString() : folder_.isEmpty() ? defaultExportFolder() : folder_;
+    // The caller's folder is made once a file is to go there; one that cannot be made is named by the export's refusal.
+    if (kind == Kind::File && !folder_.isEmpty() && file_ == folder_)
+        std::ignore = makeFolder(folder_);
     association_ = kind == Kind::Program && format() ? associationOf(format()->extension) : FileAssociation();
     address_ = kind == Kind::Mail ? oApp.oPub.get(publics::cExportEmailAddress).trimmed() : QString();
     addressEditable_ = kind == Kind::Mail && address_.isEmpty();

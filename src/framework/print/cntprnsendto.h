@@ -10,8 +10,9 @@ namespace zepir {
 /// The print dialog's options for an export: its format, and where it goes.
 class cntprnsendto {
 public:
-    /// Offers the formats of the mask `liExport`, the user's last one first.
-    cntprnsendto(Panel& panel, int liExport);
+    /// Offers the formats of the mask `liExport`, the user's last one first; a file goes into `folder` unless the user
+    /// picks another, and into the practice's folder of exports when it is empty.
+    cntprnsendto(Panel& panel, int liExport, QString folder = {});
 
     bool offersAny() const { return !formats_.empty(); }
     /// Nothing, after a warning, when none is chosen.
@@ -29,6 +30,7 @@ private:
     std::vector<ExportFormat> formats_;
     int formatNumber_ = 0;
     Destination::Kind kind_ = Destination::Kind::None;
+    QString folder_;
     QString file_;
     FileAssociation association_;
     QString address_;

@@ -133,7 +133,7 @@ void dlgtisk::addPanels(Panel& parent, bool llBackground)
     };
     previewOptions_.emplace(panel(kPreview, "cntprnpreview"), job_->lcTemplate, llBackground);
     printOptions_.emplace(panel(kPrint, "cntprnprint"));
-    sendOptions_.emplace(panel(kExport, "cntprnsendto"), job_->liExport);
+    sendOptions_.emplace(panel(kExport, "cntprnsendto"), job_->liExport, job_->request().exportFolder);
     panel(kExit, "cntprnexit").text("Ukončení dialogu").heading();
     outputs_[kExport].panel->enabledIf([this] { return sendOptions_->offersAny(); });
 }

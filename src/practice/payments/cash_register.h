@@ -7,8 +7,9 @@ namespace zepir {
 
 class Database;
 
-/// The turnover of each day of the period on which a receipt was issued.
-Cursor turnover(const Database& database, QDate from, QDate to);
+/// The turnover of each day of the period on which a receipt was issued, with the cash in the register at its end: the
+/// opening balance and the cash of every receipt up to that day.
+Cursor turnover(const Database& database, QDate from, QDate to, const Decimal& opening);
 
 /// The receipts of a period with their sums in cash and by card, "PokTrzby".
 class PokTrzby : public dlgoddo {

@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/postcode.h"
 #include "platform/core/text.h"
+#include "platform/os/paths.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
 #include "practice/core/settings.h"
@@ -28,6 +29,17 @@
 namespace zepir {
 
 namespace {
+
+/// Where a sick-leave document saved from the print dialog goes: the practice's folder of sick-leave certificates, a
+/// relative one inside the practice's folder.
+QString certificateFolder()
+{
+    const QString folder = fconfig.cZibHpnAdr().trimmed();
+    if (folder.isEmpty())
+        return {};
+    return withSlash(isAbsolutePath(folder) || oApp.sys_datapath1.isEmpty() ? resolvePath(folder)
+                                                                            : joinPath(oApp.sys_datapath1, folder));
+}
 
 QString marksOf(const Record& row)
 {
@@ -508,7 +520,7 @@ void SickLeavePage::printSickNote()
     const char* names[] = {"llDil2a", "llDil2b", "llDil3", "llDil4", "llDil5"};
     for (int part = 0; part < 5; ++part)
         oApp.oPub.AddProperty(names[part], chosen[part]);
-    printReport({.report = "eneschop", .title = "eNeschopenka"});
+    printReport({.report = "eneschop", .title = "eNeschopenka", .exportFolder = certificateFolder()});
 }
 
 void SickLeavePage::fillPublicValues(const Record& sickNote) const
@@ -555,7 +567,7 @@ void SickLeavePage::printForm(const QString& form)
         return;
     if (form == "neschop")
         keepDiagnosis(as<QString>(oApp.oPub.find("lcDiagnoza").value_or(QString())));
-    printReport({.report = form});
+    printReport({.report = form, .exportFolder = certificateFolder()});
 }
 
 void SickLeavePage::keepDiagnosis(const QString& typed)

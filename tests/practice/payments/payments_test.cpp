@@ -320,6 +320,34 @@ TEST_F(Payments, TheReportsThatNamePayingPatientsNeedThePaymentsPrintRight)
     uprava.iZibPlatby.set(90);
 }
 
+// The drawer holds the opening balance and the cash of every receipt so far, also of those before the period.
+TEST_F(Payments, TheTurnoverShowsTheCashInTheRegisterFromItsOpeningBalance)
+{
+    fconfig.nZibPocPoklad.set(Decimal(1000));
+    const auto receipt = [&](QDate day, int way, Decimal amount) {
+        station.add(RecordOf<POKLAD>()
+                        .set(POKLAD::id, nove_id("POKLAD"))
+                        .set(POKLAD::datum, day)
+                        .set(POKLAD::hotkar, way)
+                        .set(POKLAD::castkakc, amount));
+    };
+    receipt(QDate(2025, 3, 31), 1, 200);
+    receipt(QDate(2025, 4, 1), 1, 100);
+    receipt(QDate(2025, 4, 1), 2, 700);
+    receipt(QDate(2025, 4, 3), 1, -50);
+    ui.start([] { menuActions().run("pokobrat"); });
+    ui.enter("txtOd", "01.04.2025");
+    ui.enter("txtDo", "05.04.2025");
+    ui.press("OK");
+    ui.press("cmdTisk");
+    ui.press("cmdZrus");
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const QString printed = pdfText(printers.jobs.back().pdf).simplified();
+    EXPECT_THAT(printed, HasText("Stav pokladny Kč"));
+    EXPECT_THAT(printed, HasText("01.04.2025 2 100,00 700,00 800,00 1 300,00"));
+    EXPECT_THAT(printed, HasText("03.04.2025 1 -50,00 0,00 -50,00 1 250,00"));
+}
+
 TEST_F(Payments, APaymentFromAnyWindowNeedsTheRightToWriteIntoThePayments)
 {
     const int sheet = addSheet(800, 0);

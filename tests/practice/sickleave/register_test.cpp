@@ -852,6 +852,26 @@ TEST_F(PaperSickNote, PrintsItsNumberThePracticeAndTheWholeAddressAndKeepsTheDia
     ui.press("Storno");
 }
 
+// Saved from the print dialog, a sick-leave document goes into the practice's folder of sick-leave certificates.
+TEST_F(PaperSickNote, IsSavedIntoTheFolderOfSickLeaveCertificates)
+{
+    fconfig.cZibHpnAdr.set("NESCHOPENKY/");
+    const QString folder = oApp.sys_datapath1 + "NESCHOPENKY/";
+    addPaperCase();
+    ui.press("cmdNeschop");
+    ui.press("OK");
+    ui.press("Export");
+    ui.answer("Musíte určit, kam chcete odeslat dokument!");
+    ui.choose("Zibcmbexports", "Acrobat (PDF)");
+    ui.press("do souboru");
+    ui.press("Export");
+    ui.answer("Exportovaný dokument úspěšně uložen v cílové složce.\n" + folder);
+    ui.press("cmdZrus");
+    const QStringList saved = QDir(folder).entryList({"*.pdf", "*.PDF"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1) << "nothing in " << folder;
+    EXPECT_THAT(pdfText(folder + saved.first()), HasText("I10"));
+}
+
 TEST_F(PaperSickNote, WhoMayOnlyPrintPrintsTheDiagnosisHeTypedButLeavesTheCaseAsItIs)
 {
     addPaperCase();
