@@ -73,6 +73,9 @@ std::vector<TableStep> tableSteps()
         // The host's archives of cash documents and bank statements keep every field of their evidence, and its
         // foreign cash documents their old mark: the rebuild adds them, empty in rows archived before.
         {"2026.4", {"", "2026.1", "2026.2", "2026.3"}},
+        // The word index's occurrences are stored packed, which a program before cannot read: the rebuild stores
+        // those of the older data packed as well.
+        {"2027.1", {"", "2026.1", "2026.2", "2026.3", "2026.4"}},
     };
 }
 

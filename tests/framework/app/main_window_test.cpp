@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, HelpAndTheAboutBoxesOpen)
     EXPECT_THAT(ui.text("helpText"), HasText("Nápověda"));
     ui.press("Zavřít");
     ui.menu("Nápověda|O programu");
-    ui.answer("Verze: 2026.4.1", "System Info");
+    ui.answer("Verze: 2027.1.0", "System Info");
     ui.answer(firconfig.cZibGuid(), "Zpět");
     ui.press("OK");
     ui.menu("Nápověda|O výrobci");

@@ -151,13 +151,13 @@ TEST_F(Chooser, InStarterModeStartsTheRegisteredProgramAndStaysOpen)
         older += QStringEncoder(QStringEncoder::Utf16LE)(QString(text + QChar()));
         older += QByteArray(older.size() % 4, '\0');
     }
-    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.4", root.write("stary.exe", older)});
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2027.1", root.write("stary.exe", older)});
     ui.press("O K");
     ui.answer("zaregistrovaného programu neznámého typu (ZEPIR).");
 
     const QString program = root.write("program", "#!/bin/sh\nprintf %s \"$1\" >new && mv new started\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
-    regexe(*oApp.oAZumpa, {"ZEPIR", "2026.4", program});
+    regexe(*oApp.oAZumpa, {"ZEPIR", "2027.1", program});
     ui.press("O K");
     ui.waitUntil([&] { return fileExists(root / "started"); });
     EXPECT_EQ(QString(root.read("started")), "/FC:" + folder);
@@ -169,15 +169,15 @@ TEST_F(Chooser, InStarterModeNamesTheFamilysProgramThatAPracticeNeeds)
     oApp.llParLoader = true;
     const auto restore = qScopeGuard([] { oApp.llParLoader = false; });
     // A practice's application is the name of its database.
-    addFirm("Účetnictví", 2026, 1, "2026.4", "nexo.dbc");
-    addFirm("Výplaty", 2026, 1, "2026.4", "mzdy.dbc");
+    addFirm("Účetnictví", 2026, 1, "2027.1", "nexo.dbc");
+    addFirm("Výplaty", 2026, 1, "2027.1", "mzdy.dbc");
     open();
     ui.choose("strom", "Účetnictví");
     ui.press("O K");
-    ui.answer("zaregistrovaného programu NEXO verze 2026.4.");
+    ui.answer("zaregistrovaného programu NEXO verze 2027.1.");
     ui.choose("strom", "Výplaty");
     ui.press("O K");
-    ui.answer("zaregistrovaného programu NEXO MZDY verze 2026.4.");
+    ui.answer("zaregistrovaného programu NEXO MZDY verze 2027.1.");
     ui.press("Konec");
 }
 

@@ -42,7 +42,7 @@ protected:
     }
 
     /// Registers a practice that has only what identifies it, and gives its folder.
-    static QString addFirm(const QString& name, int year = 2026, int variant = 1, const QString& version = "2026.4",
+    static QString addFirm(const QString& name, int year = 2026, int variant = 1, const QString& version = "2027.1",
                            const QString& database = "zepir.dbc")
     {
         const QString folder = oApp.datovy_zdroj + datzdroj::get_freedatadir(oApp.datovy_zdroj);

@@ -164,7 +164,7 @@ TEST_F(Manager, ResetsTheAdministratorsPassword)
 
 TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
 {
-    ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
+    ulozverziapp(*oApp.oAZumpa, "ZEPIR", "2027.1");
     open(FirmChoice::ServiceTool);
     EXPECT_EQ(ui.title(), "Správa zdravotnických zařízení") << "the practice names its manager so in both modes";
     EXPECT_FALSE(ui.has("Přidat"));
@@ -172,7 +172,7 @@ TEST_F(Manager, TheServiceModeReleasesTheUpgrade)
     ui.answer("hromadný upgrade", "Ano");
     EXPECT_TRUE(ui.hasReturned()) << "the manager closes, as its tree needs the list of practices";
     EXPECT_TRUE(oApp.oDatovyZdroj->dynupgrade);
-    EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4"));
+    EXPECT_FALSE(dejverziapp(*oApp.oAZumpa, "ZEPIR", "2027.1"));
 }
 
 TEST_F(Manager, ACopyIsProposedBesideItsSourceAndNeverOverAFolder)

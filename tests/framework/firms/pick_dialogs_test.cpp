@@ -58,7 +58,7 @@ TEST_F(DataSource, ThePracticePickerOpensByNameOverTheRegister)
     ui.show(*dialog);
     ui.choose("zibgrd1", "Bára");
     ui.press("OK");
-    EXPECT_EQ(dialog->lcSelectedFirm + dialog->lcNazev + dialog->lcDetails, folder + "zepir.dbcBára(2026.4, 1)");
+    EXPECT_EQ(dialog->lcSelectedFirm + dialog->lcNazev + dialog->lcDetails, folder + "zepir.dbcBára(2027.1, 1)");
 }
 
 TEST_F(DataSource, TheDictionaryInUseIsFoundByItsId)

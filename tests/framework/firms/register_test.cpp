@@ -16,7 +16,7 @@ TEST_F(DataSource, EachVersionRemembersItsOwnFolder)
 {
     datzdroj& source = *oApp.oDatovyZdroj;
     const std::pair<const char*, const char*> keys[] = {
-        {"2025.9", "/a"}, {"2026.1", "/b\\"}, {"2026.4", ""}, {"2026.10", "/c"}, {"9999", "/d"}};
+        {"2025.9", "/a"}, {"2026.1", "/b\\"}, {"2027.1", ""}, {"2027.10", "/c"}, {"9999", "/d"}};
     for (const auto& [key, folder] : keys)
         ASSERT_OK(setRegistryValue(QString("Software\\ORMELA a.s.\\ZEPIR\\") + key, "Datovy zdroj", folder));
     EXPECT_EQ(source.dejdatovyzdroj(), "");
@@ -25,7 +25,7 @@ TEST_F(DataSource, EachVersionRemembersItsOwnFolder)
 
     EXPECT_TRUE(source.regdatovyzdroj(root / "Data"));
     EXPECT_EQ(source.dejdatovyzdroj(), root / "Data/");
-    EXPECT_EQ(oApp.vedlejsi_sablony, root / "Data/TISKY/ZEPIR264/");
+    EXPECT_EQ(oApp.vedlejsi_sablony, root / "Data/TISKY/ZEPIR271/");
 }
 
 TEST_F(DataSource, AFolderIsRegisteredOnceAndTheLastIdIsReused)

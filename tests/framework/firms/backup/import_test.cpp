@@ -96,7 +96,7 @@ TEST_F(Import, AnOlderArchiveIsUpgradedAndKeepsThisDataSourcesPasswords)
     choose(path);
     ui.press("OK");
     ui.answer("Ordinace (2026.1) s jejich následným upgrade na aktuální verzi?", "Ano");
-    EXPECT_EQ(dejverzidat(*storeOf(second)), "2026.4");
+    EXPECT_EQ(dejverzidat(*storeOf(second)), "2027.1");
     EXPECT_EQ(contentsOf(second), before);
     EXPECT_EQ(sys_decrypt_string(mailPasswordIn(second)), "pošta");
     EXPECT_EQ(ui.text("datapath"), second);
@@ -175,7 +175,7 @@ TEST_F(Import, AFolderIsCopiedOrTakenOverWhereItLies)
         ui.press("OK");
         ui.answer(question, "Ano");
     }
-    EXPECT_EQ(dejverzidat(*storeOf(folder)), "2026.4");
+    EXPECT_EQ(dejverzidat(*storeOf(folder)), "2027.1");
     EXPECT_THAT(registeredFolders(), ElementsAre(practice, second, folder));
 }
 

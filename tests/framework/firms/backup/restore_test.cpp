@@ -99,7 +99,7 @@ TEST_F(Restoring, ADailyBackupBringsEverythingBack)
 TEST_F(Restoring, AUsersArchiveBringsEverythingBack)
 {
     const QString path = archive();
-    EXPECT_EQ(ZipReader::open(path)->comment(), "Ordinace [2025]  [2026.4.1] ");
+    EXPECT_EQ(ZipReader::open(path)->comment(), "Ordinace [2025]  [2027.1.0] ");
     const auto before = contentsOf(practice);
     work();
     addFiles();

@@ -111,14 +111,14 @@ TEST_F(Service, TheToolMailsEvenADamagedPracticeAndADiagnosis)
 
     ui.press("DIAG");
     ui.answer("za účelem diagnostiky tohoto počítače?", "Ano");
-    EXPECT_THAT(*sentArchive().read("diagnostika.log"), HasText("ZEPIR 2026.4"));
+    EXPECT_THAT(*sentArchive().read("diagnostika.log"), HasText("ZEPIR 2027.1"));
 }
 
 TEST_F(Service, OnlyAProgramOfTheFamilyIsRegistered)
 {
     const auto programNamed = [&](const QString& product) {
         QByteArray bytes = "MZ..";
-        for (const QString& text : QStringList{"VS_VERSION_INFO", "FileVersion", "2026.4.1", "ProductName", product}) {
+        for (const QString& text : QStringList{"VS_VERSION_INFO", "FileVersion", "2027.1.0", "ProductName", product}) {
             bytes += QStringEncoder(QStringEncoder::Utf16LE)(QString(text + QChar()));
             bytes += QByteArray(bytes.size() % 4, '\0');
         }
@@ -130,7 +130,7 @@ TEST_F(Service, OnlyAProgramOfTheFamilyIsRegistered)
     ui.answer("Tento EXE nepatří mezi programy systému NEXO");
     ui.press("Registrace apl.");
     ui.choosePath(programNamed(" Nexo"));
-    EXPECT_THAT(dejprogs(*oApp.oAZumpa), ElementsAre(FieldsAre("NEXO", "2026.4", outside / "Nexo.exe")));
+    EXPECT_THAT(dejprogs(*oApp.oAZumpa), ElementsAre(FieldsAre("NEXO", "2027.1", outside / "Nexo.exe")));
 }
 
 TEST_F(Service, TheListOfPracticesIsPrintedAndTheirSettingsCleaned)
@@ -143,7 +143,7 @@ TEST_F(Service, TheListOfPracticesIsPrintedAndTheirSettingsCleaned)
     ui.press("Soupis firem");
     ui.press("cmdTisk");
     EXPECT_THAT(pdfText(printers.jobs.at(0).pdf),
-                AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2026.4")));
+                AllOf(HasText("NEXO VOLTIS"), HasText("Ordinace"), HasText("2027.1")));
     ui.key(Qt::Key_Escape);
 
     ui.press("Zibcmdsettings");
@@ -170,7 +170,7 @@ TEST_F(Service, AnotherDataSourceComesWithItsOwnSettingsAndTemplates)
     EXPECT_TRUE(ui.has("Supersprávce"));
     EXPECT_THAT(registeredFolders(), IsEmpty());
     EXPECT_EQ(aplconfig.iZibBKPocet(), 5);
-    EXPECT_EQ(oApp.vedlejsi_sablony, outside / "Data/TISKY/ZEPIR264/");
+    EXPECT_EQ(oApp.vedlejsi_sablony, outside / "Data/TISKY/ZEPIR271/");
 }
 
 } // namespace

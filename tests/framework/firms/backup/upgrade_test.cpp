@@ -37,7 +37,7 @@ protected:
         program.leavePractice();
         setDataVersion(practice, "2026.1");
         oApp.oDatovyZdroj->firms().resetAllCaches();
-        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
+        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2027.1");
         program.quit();
     }
 
@@ -62,7 +62,7 @@ TEST_F(SystemUpgrade, IsOfferedUntilItHasRunOnce)
     program.launch();
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
-    EXPECT_EQ(dataVersion(), "2026.4");
+    EXPECT_EQ(dataVersion(), "2027.1");
     EXPECT_EQ(contentsOf(practice), before);
 
     // The practice as it was is kept beside the backups, whose rotation leaves it alone.
@@ -146,10 +146,10 @@ TEST_F(SystemUpgrade, CutOffInItsSwapItIsFinishedBeforeThePracticesAreListed)
         ui.answer("Přerušený upgrade firmy ve složce " + practice + " byl dokončen.");
         // Nothing is left to upgrade, so no empty list is offered.
         EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
-        EXPECT_EQ(dataVersion(), "2026.4");
+        EXPECT_EQ(dataVersion(), "2027.1");
         EXPECT_EQ(contentsOf(practice), before);
         EXPECT_FALSE(isReplacementDecided(practice));
-        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2026.4");
+        zrusverziapp(*oApp.oAZumpa, "ZEPIR", "2027.1");
         program.quit();
     }
 }
@@ -164,9 +164,9 @@ TEST_F(SystemUpgrade, CutOffAfterThePracticesWereUpgradedItSaysSoAndGoesOn)
     ASSERT_TRUE(program.hasEnded());
 
     program.launch();
-    ui.answer("Upgrade firem na verzi dat 2026.4 byl již proveden, žádná další firma na upgrade nečeká.");
+    ui.answer("Upgrade firem na verzi dat 2027.1 byl již proveden, žádná další firma na upgrade nečeká.");
     EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
-    EXPECT_EQ(dataVersion(), "2026.4");
+    EXPECT_EQ(dataVersion(), "2027.1");
     program.quit();
     // Marked now, the next start asks nothing.
     program.launch();
@@ -185,7 +185,7 @@ TEST_F(SystemUpgrade, APracticeLeftUntickedIsListedAsWaitingForItsUpgrade)
     ui.press("O K");
     ui.answer("Ordinaci \"Ordinace\" ve složce " + practice +
               " nelze otevřít: její data (verze 2026.1) čekají na "
-              "upgrade na verzi 2026.4.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem");
+              "upgrade na verzi 2027.1.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem");
     EXPECT_EQ(dataVersion(), "2026.1");
 }
 
@@ -213,7 +213,7 @@ TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
     ui.answer("umožnit hromadný upgrade", "Ano");
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
-    EXPECT_EQ(dataVersion(), "2026.4");
+    EXPECT_EQ(dataVersion(), "2027.1");
 }
 
 TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
@@ -226,8 +226,8 @@ TEST_F(SystemUpgrade, TakesOverThePreviousVersionsDataSourceAndTemplates)
     program.launch();
     markThePractice();
     ui.answer("Byl proveden upgrade u 1 firem");
-    EXPECT_EQ(registryValue(key + "2026.4", "Datovy zdroj"), source);
-    EXPECT_EQ(oApp.vedlejsi_sablony, source + "TISKY/ZEPIR264/");
+    EXPECT_EQ(registryValue(key + "2027.1", "Datovy zdroj"), source);
+    EXPECT_EQ(oApp.vedlejsi_sablony, source + "TISKY/ZEPIR271/");
     EXPECT_TRUE(fileExists(oApp.vedlejsi_sablony + "moje.report"));
 }
 
@@ -258,7 +258,7 @@ TEST_F(TakeOver, StartsTheUpgradeRunAndThePracticeStaysInTheChooser)
     ui.answer("Byl proveden upgrade u 1 firem z 1 vybraných.");
 
     const auto settings = zumpa::open(practice + "ZIB_USER.DBF", zumpa::Table::Firm);
-    EXPECT_EQ(dejverzidat(**settings), "2026.4");
+    EXPECT_EQ(dejverzidat(**settings), "2027.1");
     EXPECT_EQ(dejzpracrok(**settings), 2025);
     EXPECT_GT(dejvariantu(**settings), 0);
     ui.press("O K");
