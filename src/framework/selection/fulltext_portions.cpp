@@ -1,5 +1,7 @@
 #include "framework/selection/fulltext_portions.h"
 
+#include "framework/selection/fulltext_index.h"
+
 #include <QVarLengthArray>
 
 #include <chrono>
@@ -61,7 +63,15 @@ void PortionWriter::placeOldRows(qint64 known, bool last)
         if (unplaced_.empty()) {
             if (oldDone_)
                 break;
-            std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
+            std::vector<Record> page;
+            try {
+                page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
+            } catch (const Failure& failure) {
+                if (!isFullTextDamage(failure.error()))
+                    throw;
+                writeAnew();
+                break;
+            }
             oldDone_ = qint64(page.size()) < pageSize;
             considered += qint64(page.size());
             if (!page.empty())
@@ -84,6 +94,18 @@ void PortionWriter::placeOldRows(qint64 known, bool last)
     }
     if (oldDone_ && unplaced_.empty() && next_ < 0)
         next_ = std::min(oldRows_, known);
+}
+
+void PortionWriter::writeAnew()
+{
+    // The old rows cannot all be read, so none is reused: each new row is appended after none.
+    database_.transact([&] { rows_.zap(); }).orThrow();
+    unplaced_.clear();
+    changes_.clear();
+    lastRead_.reset();
+    oldDone_ = true;
+    oldRows_ = 0;
+    next_ = 0;
 }
 
 bool PortionWriter::writePortion(qint64 known)

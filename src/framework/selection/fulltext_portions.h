@@ -45,6 +45,9 @@ private:
     /// only after every old one has its place, as it must not take a number that an old one still holds.
     void placeOldRows(qint64 known, bool last);
 
+    /// Empties the table whose old rows do not all read, damaged, and so writes every new row anew.
+    void writeAnew();
+
     /// Writes rows until the transaction's time is up; true when it wrote any.
     bool writePortion(qint64 known);
 
