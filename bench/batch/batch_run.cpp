@@ -28,7 +28,7 @@
 namespace zepir {
 namespace {
 
-constexpr int kAccounts = 5'000;
+const int kAccounts = benchSize(5'000);
 constexpr int kRuns = 3;
 
 struct Times {

@@ -1,6 +1,8 @@
 #include "support/figures.h"
 
+#include "framework/context/message_box.h"
 #include "platform/os/fonts.h"
+#include "support/base/answered_boxes.h"
 #include "support/base/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -65,6 +68,11 @@ Call original(const char* name)
 }
 
 } // namespace
+
+int repetitionsOf(int runs)
+{
+    return qEnvironmentVariableIsSet("ZEPIR_BENCH_SCALE") ? 1 : runs;
+}
 
 void atTheEnd(std::function<void()> work)
 {
@@ -132,8 +140,25 @@ struct EarlyStart {
 
 } // namespace
 
+namespace {
+
+/// A bench has nobody to answer a box but its driver: one that would wait for ever ends the bench with its text.
+void failWhenNobodyAnswers(zepir::MessageBox& box)
+{
+    if (zepir::AnsweredBoxes::areAnswered())
+        return;
+    std::fprintf(stderr, "A message box that nobody answers: %s: %s\n", qPrintable(box.windowTitle()),
+                 qPrintable(box.text()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    zepir::setWaitingBoxHook(failWhenNobodyAnswers);
     benchmark::Initialize(&argc, argv);
     const zepir::Sandbox sandbox(argc, argv);
     zepir::FigureReporter reporter;

@@ -10,10 +10,13 @@
 /// figure, printed as the median of the runs. Its body is `for (auto _ : state) { ... }`, entered once a run.
 #define ZEPIR_FIGURES(name)                                                                                            \
     static void name(benchmark::State& state);                                                                         \
-    BENCHMARK(name)->Iterations(1)->Repetitions(5);                                                                    \
+    BENCHMARK(name)->Iterations(1)->Repetitions(zepir::repetitionsOf(5));                                              \
     static void name(benchmark::State& state)
 
 namespace zepir {
+
+/// `runs`, or one in a quick run of smaller data (ZEPIR_BENCH_SCALE).
+int repetitionsOf(int runs);
 
 double millisecondsOf(const std::function<void()>& work);
 
