@@ -38,8 +38,12 @@ private:
             if (run.error_occurred && failedOnes.insert(run.run_name.function_name).second)
                 std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
         }
+        // A quick run has one repetition, and no median.
+        const auto isFigure = [](const Run& run) {
+            return run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions == 1);
+        };
         for (const Run& run : runs)
-            if (run.aggregate_name == "median" && !failedOnes.contains(run.run_name.function_name))
+            if (isFigure(run) && !failedOnes.contains(run.run_name.function_name))
                 for (const auto& [name, counter] : run.counters)
                     std::printf("%s %.2f\n", name.c_str(), counter.value);
         std::fflush(stdout);
