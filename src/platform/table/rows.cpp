@@ -200,6 +200,20 @@ std::vector<RecNo> Rows::numbers() const
     return numbers;
 }
 
+std::vector<qint64> Rows::integers(AnyField field) const
+{
+    const int position = definition().positionOf(field);
+    if (const FieldType type = definition().fields[position].type; type != FieldType::Integer)
+        throw Failure(kErrorTypeMismatch,
+                      QString("Položka %1 nedrží celá čísla.").arg(definition().fields[position].name));
+    std::vector<qint64> values;
+    scanIntegers(*store_, *selection_, {.whole = true}, position, [&](qint64 value) {
+        values.push_back(value);
+        return true;
+    });
+    return values;
+}
+
 std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
 {
     std::vector<std::pair<RecNo, QString>> texts;

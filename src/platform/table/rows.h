@@ -82,6 +82,9 @@ public:
     /// The rows of `toList(fields)`, handed over one at a time, so that a pass over many rows never holds them all.
     void forEach(const QList<AnyField>& fields, const std::function<void(Record&&)>& visit) const;
     std::vector<RecNo> numbers() const;
+    /// The values of an integer field, in stored order, read without a record for each row where no buffer or test
+    /// needs one: many rows of a look-up cost little more than the statement.
+    std::vector<qint64> integers(AnyField field) const;
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.
     std::vector<std::pair<RecNo, QString>> texts(AnyField field) const;

@@ -242,8 +242,15 @@ protected:
                             {int(row.recno()), row.get<int>("id"), row.get<int>("id_table"), int(row.isDeleted())});
         };
         const Rows all = database.rows(table);
-        for (const int group : {1, 2, 3, 9})
+        for (const int group : {1, 2, 3, 9}) {
             add(all.matching("id_hlava", group));
+            // One field's numbers alone, which a look-up reads without records, are those of the rows.
+            std::vector<int> numbers;
+            for (const Record& row : all.matching("id_hlava", group))
+                numbers.push_back(row.get<int>("id_table"));
+            const std::vector<qint64> read = all.matching("id_hlava", group).integers("id_table");
+            EXPECT_EQ(std::vector<int>(read.begin(), read.end()), numbers) << table.toStdString() << " " << group;
+        }
         add(all.withDeleted().inStoredOrder());
         add(all.orderedBy("id"));
         for (const auto& last : {all.withDeleted().orderedBy("id").last(), all.withDeleted().inStoredOrder().last()})
