@@ -95,6 +95,10 @@ public:
     /// `matching` compares. Where both fields lead a tag of one kind, SQLite answers it by one pass over each table.
     std::vector<RecNo> numbersWithout(AnyField field, const Rows& others, AnyField otherField) const;
 
+    /// Up to `count` rows of all in stored order, deleted ones too, whose numbers follow `after`, each as its number,
+    /// its deletion mark (1 or 0) and the values of the integer `fields`, one after another: a pass over millions of
+    /// rows of numbers reads no record for each. The rows must be the table's own, without a condition or a buffer.
+    std::vector<qint64> numbersAfter(RecNo after, int count, const std::vector<int>& fields) const;
     /// Up to `count` rows that follow `row`, or the first ones when it is null. `row` need not be one of these rows.
     std::vector<Record> pageAfter(const Record* row, int count) const;
     /// Up to `count` rows that precede `row`, or the last ones when it is null; in the same order as pageAfter.

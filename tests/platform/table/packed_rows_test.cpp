@@ -252,6 +252,19 @@ protected:
             EXPECT_EQ(std::vector<int>(read.begin(), read.end()), numbers) << table.toStdString() << " " << group;
         }
         add(all.withDeleted().inStoredOrder());
+        // The same rows as numbers, a page at a time, as a rebuild reads millions of them.
+        std::vector<int>& numbers = seen.emplace_back();
+        const TableDef& definition = all.definition();
+        const std::vector<int> fields{definition.indexOf("id"), definition.indexOf("id_table")};
+        for (RecNo after = 0;;) {
+            const std::vector<qint64> page = all.withDeleted().numbersAfter(after, 700, fields);
+            for (size_t at = 0; at < page.size(); at += 4)
+                numbers.insert(numbers.end(), {int(page[at]), int(page[at + 2]), int(page[at + 3]), int(page[at + 1])});
+            if (page.size() < 700 * 4)
+                break;
+            after = page[page.size() - 4];
+        }
+        EXPECT_EQ(numbers, seen[seen.size() - 2]) << table.toStdString();
         add(all.orderedBy("id"));
         for (const auto& last : {all.withDeleted().orderedBy("id").last(), all.withDeleted().inStoredOrder().last()})
             seen.push_back({last ? last->get<int>("id") : -1});
