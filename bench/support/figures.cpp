@@ -98,18 +98,37 @@ Spent spentOn(const std::function<void()>& work)
     return {ms, processorMilliseconds() - processorBefore, syncs.load() - syncsBefore};
 }
 
+namespace {
+
+/// A line of the process's status, such as "VmHWM:", in megabytes.
+double statusMegabytes(const char* name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+} // namespace
+
 double peakMegabytesOf(const std::function<void()>& work)
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // forgets the earlier peak
     work();
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
+    return statusMegabytes("VmHWM:");
+}
+
+double peakMegabytesAboveStartOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double start = statusMegabytes("VmRSS:");
+    work();
+    return statusMegabytes("VmHWM:") - start;
 }
 
 } // namespace zepir

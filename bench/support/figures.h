@@ -40,6 +40,8 @@ Spent spentOn(const std::function<void()>& work);
 
 /// The most memory that the process has held while doing the work.
 double peakMegabytesOf(const std::function<void()>& work);
+/// The same, less what it held as the work began: what the work itself needed at its most.
+double peakMegabytesAboveStartOf(const std::function<void()>& work);
 
 /// Runs the work after the last measurement, the latest registered first, while the application still stands: it
 /// ends what a measurement made once and kept, such as a program whose windows must go before the application does.
