@@ -6,6 +6,7 @@
 #include "support/figures.h"
 #include "support/station/station.h"
 #include "tables/jdg4.h"
+#include "support/sample/sample.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -21,7 +22,7 @@ namespace zepir {
 namespace {
 
 constexpr int kFewRows = 1'000;
-constexpr int kManyRows = 1'000'000;
+const int kManyRows = benchSize(1'000'000);
 constexpr int kRareEvery = 10'000;
 
 /// Up to the finished paint.

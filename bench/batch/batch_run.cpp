@@ -28,11 +28,12 @@
 namespace zepir {
 namespace {
 
-constexpr int kAccounts = 5'000;
-constexpr int kRuns = 3;
+const int kAccounts = benchSize(5'000);
+// Enough that the median is not one disturbed run.
+constexpr int kRuns = 7;
 
 struct Times {
-    double preparing;      ///< selecting and checking, which come before the last question
+    double preparing;      ///< checking and selecting, which come before the last question
     double running;        ///< writing and closing, which follow it
     double whole;          ///< those two and the capitation between them
     double plain;          ///< the baseline of the whole run
@@ -160,11 +161,13 @@ Times billOnce(Driver& ui)
 {
     Times times{};
     // The syncs of the whole run, the answers' remembered among them; its times from the last question on.
+    // The checks of the lines' points and prices come before the first question, and the user waits for them too.
     const qint64 syncs = spentOn([&] {
-                             ui.start([] { menuActions().run("davka1"); });
+                             const Spent checking = spentOn([&] { ui.start([] { menuActions().run("davka1"); }); });
                              ui.answer("Vytvoření souboru dávek");
                              ui.answer("Obsah souboru dávek");
-                             const Spent preparing = spentOn([&] { ui.answer("Dávka ambulantních účtů"); });
+                             Spent preparing = checking;
+                             preparing += spentOn([&] { ui.answer("Dávka ambulantních účtů"); });
                              Spent whole = preparing;
                              whole += spentOn([&] { ui.answer("Rekapitulace ambulantních účtů"); });
                              whole += spentOn([&] { ui.answer("Rekapitulace registrovaných pojištěnců"); });

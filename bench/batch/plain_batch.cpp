@@ -211,6 +211,7 @@ public:
     std::map<QByteArray, std::pair<QByteArray, QByteArray>> run()
     {
         execute(database_, "BEGIN");
+        checkLines();
         readAccounts();
         readProcedures();
         readDrugs();
@@ -230,6 +231,9 @@ public:
 private:
     static constexpr const char* kOpen = "u.hukl = '' AND u._deleted = 0";
 
+    /// As the program does before its first question: open lines of points without a price, and open accounts of an
+    /// insurer without a point rate; the sample has none.
+    void checkLines();
     void readAccounts();
     void readProcedures();
     void readDrugs();
@@ -265,6 +269,18 @@ private:
     };
     std::vector<Output> outputs_;
 };
+
+void PlainRun::checkLines()
+{
+    Query unpriced(database_, "SELECT hciv, sum(vbod) FROM UCTYVYK WHERE vukl = '' AND _deleted = 0 AND cenbod = 0 AND "
+                              "vbod > 0 GROUP BY hciv");
+    while (unpriced.next())
+        ADD_FAILURE() << "The sample has an unpriced line of " << unpriced.text(0).constData();
+    Query unrated(database_, QByteArray("SELECT DISTINCT u.hpoj FROM UCTY AS u INDEXED BY plain_open WHERE ") + kOpen +
+                                 " AND NOT EXISTS (SELECT 1 FROM POJISTOV AS p WHERE p.kod = u.hpoj AND p.bod > 0)");
+    while (unrated.next())
+        ADD_FAILURE() << "The sample has an insurer without a point rate: " << unrated.text(0).constData();
+}
 
 void PlainRun::readAccounts()
 {

@@ -232,6 +232,7 @@ ZEPIR_FIGURES(growth)
 {
     struct Build {
         Spent spent;
+        double peakMb;        ///< of resident memory, above what the process held as the build began
         double longestWaitMs; ///< of the other station's saves
         Spent plain;
         std::string failure; ///< of the plain side, which then measured nothing
@@ -244,7 +245,8 @@ ZEPIR_FIGURES(growth)
             {
                 OtherStation other(station.db().path(), "KARTA");
                 cusfulltext builder(station.db());
-                build.spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+                build.peakMb = peakMegabytesAboveStartOf(
+                    [&] { build.spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); }); });
                 build.longestWaitMs = other.longestWaitMs();
             }
             if (withPlain) {
@@ -276,6 +278,8 @@ ZEPIR_FIGURES(growth)
         state.counters["fulltext.growth_large_ms"] = large.spent.ms;
         state.counters["fulltext.growth_tenfold_ms"] = tenfold.spent.ms;
         state.counters["fulltext.tenfold_wait_ms"] = tenfold.longestWaitMs;
+        state.counters["fulltext.first_build_peak_mb"] = large.peakMb;
+        state.counters["fulltext.tenfold_first_build_peak_mb"] = tenfold.peakMb;
         state.counters["fulltext.tenfold_first_build_ratio"] = tenfold.spent.ms / tenfold.plain.ms;
         state.counters["fulltext.tenfold_first_build_cpu_ratio"] = tenfold.spent.cpuMs / tenfold.plain.cpuMs;
     }

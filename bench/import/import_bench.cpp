@@ -8,6 +8,7 @@
 #include "tables/leky.h"
 #include "tables/ucty.h"
 #include "tables/uctyvyk.h"
+#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,10 @@
 namespace zepir {
 namespace {
 
-constexpr int kCards = 20'000;
-constexpr int kAccounts = 200'000;
+const int kCards = benchSize(20'000);
+const int kAccounts = benchSize(200'000);
 constexpr int kLinesPerAccount = 5;
-constexpr int kDrugs = 100'000;
+const int kDrugs = benchSize(100'000);
 
 struct Column {
     const char* name;
@@ -125,6 +126,8 @@ ZEPIR_FIGURES(wholeImport)
                                    .prescriptionLists = {"", "", "", ""},
                                    .newIds = [](const QString& table, int count) { return nove_id(table, count); },
                                    .draw = [](const QString&, const Decimal&, const QString&, const Decimal&) {},
+                                   // As the program's import does, past the numbers that the old practice handed out.
+                                   .settings = oApp.oZumpa.get(),
                                })
                     .orThrow();
             });

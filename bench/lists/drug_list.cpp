@@ -6,6 +6,7 @@
 #include "support/sample/code_list_files.h"
 #include "support/station/station.h"
 #include "tables/leky.h"
+#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace zepir {
 namespace {
 
-constexpr int kDrugs = 100'000;
+const int kDrugs = benchSize(100'000);
 
 sqlite3* openPlainly(const QString& path, int flags = 0)
 {

@@ -10,6 +10,7 @@
 #include "support/program/program.h"
 #include "support/sibling/seed.h"
 #include "tables/cisico.h"
+#include "support/sample/sample.h"
 
 // A partner's pick with a name pattern, among a firm's hundred thousand partners: from the request to the lookup's
 // first page on the screen.
@@ -17,7 +18,7 @@
 namespace zepir {
 namespace {
 
-constexpr int kPartners = 100'000;
+const int kPartners = benchSize(100'000);
 
 /// The seeded host, logged in, with its partners grown to a large firm's. Made once, and closed at the end.
 Program& largeHost()

@@ -15,8 +15,8 @@
 namespace zepir {
 namespace {
 
-constexpr int kAttachments = 100'000;
-constexpr int kOrphans = 1'000;
+const int kAttachments = benchSize(100'000);
+const int kOrphans = benchSize(1'000);
 
 /// The large practice with 100,000 attachments, most of them of patients' cards; made once.
 const std::vector<int>& largePractice()

@@ -12,6 +12,7 @@
 #include "tables/poh1r.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
+#include "support/sample/sample.h"
 
 #include <QTest>
 
@@ -28,7 +29,7 @@ namespace zepir {
 namespace {
 
 constexpr int kLines = 50;
-constexpr int kJournal = 200'000;
+const int kJournal = benchSize(200'000);
 constexpr int kLinesPerDocument = 4;
 constexpr int kSavesPerRun = 5;
 

@@ -124,7 +124,7 @@ sqlite3_stmt* plainQuery(sqlite3* database)
 ZEPIR_FIGURES(prescriptions)
 {
     const Database db = largeStation().db();
-    ASSERT_GE(db.rows<RECEPTY>().count(), 100'000);
+    ASSERT_GE(db.rows<RECEPTY>().count(), benchSize(100'000));
     sqlite3* plainDb = nullptr;
     sqlite3_open_v2(db.path().toUtf8().constData(), &plainDb, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_exec(plainDb, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
@@ -173,7 +173,7 @@ ZEPIR_FIGURES(prescriptions)
             for (const Record& prescription : db.rows<RECEPTY>())
                 sums.add(prescription);
         });
-        EXPECT_GE(sums.count, 100'000);
+        EXPECT_GE(sums.count, benchSize(100'000));
     }
     sqlite3_finalize(plainStatement);
     sqlite3_close(plainDb);

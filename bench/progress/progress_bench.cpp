@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/frmteplo.h"
 #include "support/figures.h"
 #include "support/station/station.h"
+#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace zepir {
 namespace {
 
-constexpr int kRows = 100'000;
+const int kRows = benchSize(100'000);
 
 ZEPIR_FIGURES(progress)
 {

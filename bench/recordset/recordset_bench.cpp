@@ -1,6 +1,7 @@
 #include "framework/ui/search/recordset.h"
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
+#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace zepir {
 namespace {
 
-constexpr int kRows = 1'000'000;
+const int kRows = benchSize(1'000'000);
 constexpr int kWindows = 20;
 
 TableDef people()

@@ -1,6 +1,8 @@
 #include "support/figures.h"
 
+#include "framework/context/message_box.h"
 #include "platform/os/fonts.h"
+#include "support/base/answered_boxes.h"
 #include "support/base/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -35,8 +38,12 @@ private:
             if (run.error_occurred && failedOnes.insert(run.run_name.function_name).second)
                 std::fprintf(stderr, "%s: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
         }
+        // A quick run has one repetition, and no median.
+        const auto isFigure = [](const Run& run) {
+            return run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions == 1);
+        };
         for (const Run& run : runs)
-            if (run.aggregate_name == "median" && !failedOnes.contains(run.run_name.function_name))
+            if (isFigure(run) && !failedOnes.contains(run.run_name.function_name))
                 for (const auto& [name, counter] : run.counters)
                     std::printf("%s %.2f\n", name.c_str(), counter.value);
         std::fflush(stdout);
@@ -66,6 +73,11 @@ Call original(const char* name)
 
 } // namespace
 
+int repetitionsOf(int runs)
+{
+    return qEnvironmentVariableIsSet("ZEPIR_BENCH_SCALE") ? 1 : runs;
+}
+
 void atTheEnd(std::function<void()> work)
 {
     endings().push_back(std::move(work));
@@ -86,18 +98,37 @@ Spent spentOn(const std::function<void()>& work)
     return {ms, processorMilliseconds() - processorBefore, syncs.load() - syncsBefore};
 }
 
+namespace {
+
+/// A line of the process's status, such as "VmHWM:", in megabytes.
+double statusMegabytes(const char* name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+} // namespace
+
 double peakMegabytesOf(const std::function<void()>& work)
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // forgets the earlier peak
     work();
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
+    return statusMegabytes("VmHWM:");
+}
+
+double peakMegabytesAboveStartOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double start = statusMegabytes("VmRSS:");
+    work();
+    return statusMegabytes("VmHWM:") - start;
 }
 
 } // namespace zepir
@@ -132,8 +163,25 @@ struct EarlyStart {
 
 } // namespace
 
+namespace {
+
+/// A bench has nobody to answer a box but its driver: one that would wait for ever ends the bench with its text.
+void failWhenNobodyAnswers(zepir::MessageBox& box)
+{
+    if (zepir::AnsweredBoxes::areAnswered())
+        return;
+    std::fprintf(stderr, "A message box that nobody answers: %s: %s\n", qPrintable(box.windowTitle()),
+                 qPrintable(box.text()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    zepir::setWaitingBoxHook(failWhenNobodyAnswers);
     benchmark::Initialize(&argc, argv);
     const zepir::Sandbox sandbox(argc, argv);
     zepir::FigureReporter reporter;

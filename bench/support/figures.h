@@ -10,10 +10,13 @@
 /// figure, printed as the median of the runs. Its body is `for (auto _ : state) { ... }`, entered once a run.
 #define ZEPIR_FIGURES(name)                                                                                            \
     static void name(benchmark::State& state);                                                                         \
-    BENCHMARK(name)->Iterations(1)->Repetitions(5);                                                                    \
+    BENCHMARK(name)->Iterations(1)->Repetitions(zepir::repetitionsOf(5));                                              \
     static void name(benchmark::State& state)
 
 namespace zepir {
+
+/// `runs`, or one in a quick run of smaller data (ZEPIR_BENCH_SCALE).
+int repetitionsOf(int runs);
 
 double millisecondsOf(const std::function<void()>& work);
 
@@ -37,6 +40,8 @@ Spent spentOn(const std::function<void()>& work);
 
 /// The most memory that the process has held while doing the work.
 double peakMegabytesOf(const std::function<void()>& work);
+/// The same, less what it held as the work began: what the work itself needed at its most.
+double peakMegabytesAboveStartOf(const std::function<void()>& work);
 
 /// Runs the work after the last measurement, the latest registered first, while the application still stands: it
 /// ends what a measurement made once and kept, such as a program whose windows must go before the application does.

@@ -2,6 +2,7 @@
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
 #include "tables/uctyvyk.h"
+#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 namespace zepir {
 namespace {
 
-constexpr int kRows = 1'000'000;
+const int kRows = benchSize(1'000'000);
 constexpr int kLinesPerAccount = 5;
-constexpr int kSeeks = 50'000;
+const int kSeeks = benchSize(50'000);
 
 QString accountOf(int row)
 {

@@ -11,7 +11,7 @@ namespace {
 ZEPIR_FIGURES(vaccination)
 {
     const Database db = largeStation().db();
-    ASSERT_GE(db.rows<OCKOVANI>().count(), 100'000);
+    ASSERT_GE(db.rows<OCKOVANI>().count(), benchSize(100'000));
     for (auto _ : state) {
         // A month's invitations, up to the moment the print dialog would open.
         state.counters["vaccination.invitations_ms"] = millisecondsOf([&] {

@@ -13,6 +13,12 @@ namespace zepir {
 namespace {
 
 constexpr int kTickMs = 10;
+
+std::function<void(MessageBox&)>& waitingBoxHook()
+{
+    static std::function<void(MessageBox&)> hook;
+    return hook;
+}
 constexpr int kLeastTextWidth = 240;
 
 struct ButtonLook {
@@ -106,8 +112,15 @@ void MessageBox::countDown(int timeoutMs)
     timer_.start(kTickMs);
 }
 
+void setWaitingBoxHook(std::function<void(MessageBox&)> hook)
+{
+    waitingBoxHook() = std::move(hook);
+}
+
 Answer MessageBox::ask()
 {
+    if (waitingBoxHook())
+        waitingBoxHook()(*this);
     exec();
     timer_.stop();
     for (const auto& [answer, button] : buttons_) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 class QProgressBar;
@@ -44,5 +45,9 @@ private:
     QProgressBar* bar_ = nullptr;
     std::chrono::milliseconds deadline_{0};
 };
+
+/// Told of each box as it begins to wait for its answer. A bench or a test where nobody answers sets it, so that such
+/// a box fails with its text rather than waiting for ever.
+void setWaitingBoxHook(std::function<void(MessageBox&)> hook);
 
 } // namespace zepir

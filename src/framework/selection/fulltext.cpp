@@ -826,18 +826,26 @@ std::set<int> fullTextIds(const Database& database, const FullTextLookup& lookup
     bool fromRows = !watchesChanges(database, lookup.table) || wordsChangedPastIndex(database);
     const Rows occurrences = database.rows(kFullTextOccurrences);
     const Rows checks = database.rows(kFullTextChecks);
-    for (const auto& [word, key] : agreeingWords(database, lookup, withheld)) {
-        if (fromRows)
-            break;
-        std::vector<int> rowsOfWord;
-        quint32 check = 0;
-        for (const Record& occurrence : occurrences.matching("id_hlava", word).toList({"id_table"})) {
-            rowsOfWord.push_back(occurrence.get<int>("id_table"));
-            check += checkOf(key, rowsOfWord.back());
+    // Read as plain numbers: a common word has thousands of occurrences.
+    const int rowOfOccurrence = occurrences.definition().indexOf("id_table");
+    try {
+        for (const auto& [word, key] : agreeingWords(database, lookup, withheld)) {
+            if (fromRows)
+                break;
+            const std::vector<qint64> rowsOfWord = occurrences.matching("id_hlava", word).integers(rowOfOccurrence);
+            quint32 check = 0;
+            for (const qint64 row : rowsOfWord)
+                check += checkOf(key, int(row));
+            const std::optional<Record> stored = checks.matching("id_hlava", word).first();
+            fromRows = !stored || quint32(stored->get<int>("kontrola")) != check;
+            for (const qint64 row : rowsOfWord)
+                ids.insert(ids.end(), int(row));
         }
-        const std::optional<Record> stored = checks.matching("id_hlava", word).first();
-        fromRows = !stored || quint32(stored->get<int>("kontrola")) != check;
-        ids.insert(rowsOfWord.begin(), rowsOfWord.end());
+    } catch (const Failure& failure) {
+        if (!isFullTextDamage(failure.error()))
+            throw;
+        fromRows = true;
+        markFullTextDamaged(database);
     }
     QList<AnyField> read{AnyField("id")};
     for (const int field : fields)

@@ -250,6 +250,17 @@ void markFullTextUnfinished(const Database& database)
     words.append(words.blank().set("id", kMarkId));
 }
 
+bool isFullTextDamage(const Error& error)
+{
+    return error.number == TableError::kPackedDamaged;
+}
+
+void markFullTextDamaged(const Database& database)
+{
+    if (const Status marked = database.transact([&] { markFullTextUnfinished(database); }); !marked)
+        qWarning("%s", qPrintable(marked.error().text));
+}
+
 void markFullTextFinished(const Database& database)
 {
     database.rows(kFullTextWords).matching("id", kMarkId).remove();
@@ -349,6 +360,17 @@ void FullTextUpkeep::write()
 {
     if (tables_.empty() || fullTextState(database_) != FullTextState::Complete)
         return;
+    // Within the save's transaction, so that the damage undoes only the index's part of it.
+    const Status written = database_.transact([this] { writeChanges(); });
+    if (written)
+        return;
+    if (!isFullTextDamage(written.error()))
+        throw Failure(written.error());
+    markFullTextUnfinished(database_);
+}
+
+void FullTextUpkeep::writeChanges()
+{
     Cursor words = database_.cursor(kFullTextWords);
     Cursor occurrences = database_.cursor(kFullTextOccurrences);
     Cursor checks = database_.cursor(kFullTextChecks);
@@ -568,7 +590,16 @@ QStringList fullTextFaults(const Database& database)
                                   word.get<QString>("slovo").trimmed()));
     }
     QHash<int, quint32> checks; // by word, what its stored occurrences make of its check
-    for (const Record& occurrence : database.rows(kFullTextOccurrences).toList({"id", "id_hlava", "id_table"})) {
+    std::vector<Record> occurrences;
+    try {
+        occurrences = database.rows(kFullTextOccurrences).toList({"id", "id_hlava", "id_table"});
+    } catch (const Failure& failure) {
+        if (!isFullTextDamage(failure.error()))
+            throw;
+        return {QString("Tabulka %1 fulltextového indexu je poškozena.").arg(kFullTextOccurrences),
+                "Fulltextový index vytvořte znovu."};
+    }
+    for (const Record& occurrence : occurrences) {
         const int head = occurrence.get<int>("id_hlava");
         checks[head] += checkOf(wordKeys.value(head), occurrence.get<int>("id_table"));
         if (!freshOf.contains(head)) {

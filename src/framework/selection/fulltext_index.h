@@ -72,6 +72,13 @@ void forMarksAfter(const Database& database, const std::optional<Record>& last,
 void markFullTextUnfinished(const Database& database);
 void markFullTextFinished(const Database& database);
 
+/// Whether a failure is the index's own damage, a chunk of its occurrences that does not decode: the index is made
+/// from the tables, so a save or a search goes on without it and the rebuild makes it anew.
+bool isFullTextDamage(const Error& error);
+/// Marks the index that was found damaged for the rebuild, where the database can be written; a search goes on by
+/// the rows all the same.
+void markFullTextDamaged(const Database& database);
+
 /// Keeps the index of the rows that a save writes as they are stored: made before the save writes, from the
 /// cursors that it writes, and written after them in the same transaction. An unfinished or building index is left
 /// alone, as the next rebuild reads the rows anyway. However many rows and words a save writes, the index is read by
@@ -100,6 +107,7 @@ private:
         std::vector<int> ids;
         RowWords before; ///< by id and field, the words stored
     };
+    void writeChanges();
     /// The marks of changed rows that the save's own writes made.
     std::vector<RecNo> marksOfSave() const;
     /// Adds to the checks of these words, by word.
@@ -112,8 +120,8 @@ private:
     std::optional<Record> lastMark_; ///< before the save
 };
 
-/// What is wrong with the stored index: its mark, a missing table, or occurrences that the rows do not hold or that
-/// it lacks, found against a build in memory.
+/// What is wrong with the stored index: its mark, a missing table, a chunk of occurrences that does not decode, or
+/// occurrences that the rows do not hold or that it lacks, found against a build in memory.
 QStringList fullTextFaults(const Database& database);
 
 } // namespace zepir

@@ -1,5 +1,7 @@
 #include "framework/selection/fulltext_portions.h"
 
+#include "framework/selection/fulltext_index.h"
+
 #include <QVarLengthArray>
 
 #include <chrono>
@@ -61,29 +63,78 @@ void PortionWriter::placeOldRows(qint64 known, bool last)
         if (unplaced_.empty()) {
             if (oldDone_)
                 break;
-            std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
-            oldDone_ = qint64(page.size()) < pageSize;
-            considered += qint64(page.size());
-            if (!page.empty())
-                lastRead_ = page.back();
-            for (Record& row : page) {
-                if (row.recno() != skipped_)
-                    unplaced_.push_back(std::move(row));
+            qint64 read = 0;
+            try {
+                read = readOldPage(pageSize);
+            } catch (const Failure& failure) {
+                if (!isFullTextDamage(failure.error()))
+                    throw;
+                writeAnew();
+                break;
             }
+            oldDone_ = read < pageSize;
+            considered += read;
         }
         for (; !unplaced_.empty() && (last || oldRows_ < known); unplaced_.pop_front()) {
-            const Record& row = unplaced_.front();
+            const OldRow& row = unplaced_.front();
             const qint64 position = oldRows_++;
-            if (position < known && (row.isDeleted() || !holds_(row, position)))
-                changes_.push_back({row.recno(), position});
-            else if (position >= known && !row.isDeleted())
-                changes_.push_back({row.recno(), -1});
+            if (position < known && (row.deleted || !holdsNew(row, position)))
+                changes_.push_back({row.recno, position});
+            else if (position >= known && !row.deleted)
+                changes_.push_back({row.recno, -1});
         }
         if (!unplaced_.empty())
             break;
     }
     if (oldDone_ && unplaced_.empty() && next_ < 0)
         next_ = std::min(oldRows_, known);
+}
+
+qint64 PortionWriter::readOldPage(int pageSize)
+{
+    if (numbers_) {
+        // Millions of occurrences: their numbers alone, without a record for each.
+        const std::vector<qint64> page = stored_.numbersAfter(lastNumber_, pageSize, numbers_->fields);
+        const size_t width = numbers_->fields.size() + 2;
+        for (size_t at = 0; at < page.size(); at += width) {
+            lastNumber_ = page[at];
+            if (lastNumber_ == skipped_)
+                continue;
+            OldRow& row = unplaced_.emplace_back(OldRow{lastNumber_, page[at + 1] != 0, std::nullopt, {}});
+            row.values.append(page.data() + at + 2, qsizetype(width - 2));
+        }
+        return qint64(page.size() / width);
+    }
+    std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
+    if (!page.empty())
+        lastRead_ = page.back();
+    for (Record& row : page) {
+        if (row.recno() != skipped_)
+            unplaced_.push_back({row.recno(), row.isDeleted(), std::move(row), {}});
+    }
+    return qint64(page.size());
+}
+
+bool PortionWriter::holdsNew(const OldRow& old, qint64 position) const
+{
+    if (old.row)
+        return holds_(*old.row, position);
+    QVarLengthArray<qint64, 4> values(old.values.size());
+    numbers_->values(position, values);
+    return std::equal(values.begin(), values.end(), old.values.begin());
+}
+
+void PortionWriter::writeAnew()
+{
+    // The old rows cannot all be read, so none is reused: each new row is appended after none.
+    database_.transact([&] { rows_.zap(); }).orThrow();
+    unplaced_.clear();
+    changes_.clear();
+    lastRead_.reset();
+    lastNumber_ = 0;
+    oldDone_ = true;
+    oldRows_ = 0;
+    next_ = 0;
 }
 
 bool PortionWriter::writePortion(qint64 known)

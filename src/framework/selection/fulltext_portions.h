@@ -2,6 +2,8 @@
 
 #include "platform/table/database.h"
 
+#include <QVarLengthArray>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,6 +37,13 @@ public:
     bool writeUpTo(qint64 known, bool last, const std::function<bool()>& between);
 
 private:
+    /// An old row as it was read: of a table of numbers, its values; of another, the row itself.
+    struct OldRow {
+        RecNo recno;
+        bool deleted;
+        std::optional<Record> row;
+        QVarLengthArray<qint64, 4> values;
+    };
     struct Change {
         RecNo recno;
         qint64 position; ///< of the new row that it takes; -1 for an old row left over
@@ -44,6 +53,9 @@ private:
     /// worth of them ahead. An old row takes the new row of its place, which must be known; a new row is appended
     /// only after every old one has its place, as it must not take a number that an old one still holds.
     void placeOldRows(qint64 known, bool last);
+
+    /// Empties the table whose old rows do not all read, damaged, and so writes every new row anew.
+    void writeAnew();
 
     /// Writes rows until the transaction's time is up; true when it wrote any.
     bool writePortion(qint64 known);
@@ -60,9 +72,15 @@ private:
     std::optional<Numbers> numbers_;
     Fill fill_;
     Holds holds_;
-    std::deque<Record> unplaced_; ///< old rows read, whose places' new rows are not known yet
+    /// Reads the next page of old rows into `unplaced_`, and returns how many rows it read.
+    qint64 readOldPage(int pageSize);
+    /// Whether the old row holds the new row of its place already.
+    bool holdsNew(const OldRow& old, qint64 position) const;
+
+    std::deque<OldRow> unplaced_; ///< old rows read, whose places' new rows are not known yet
     std::deque<Change> changes_;  ///< found, and not written yet
     std::optional<Record> lastRead_;
+    RecNo lastNumber_ = 0; ///< of the old rows read as numbers
     bool oldDone_ = false;
     qint64 oldRows_ = 0; ///< placed so far
     qint64 next_ = -1;   ///< the new row to be appended next, once every old one has its place

@@ -23,5 +23,7 @@ constexpr int kInUse = 1705; ///< shared opening refused by an exclusive one, or
 constexpr int kDuplicateKey = 1884;
 constexpr int kDamaged = 2091;
 constexpr int kRowCount = 2092; ///< an xBase header counts other rows than its file holds
+/// A chunk of a packed table does not decode: the table's rows are lost, the file and its other tables are sound.
+constexpr int kPackedDamaged = 2093;
 
 } // namespace zepir::TableError

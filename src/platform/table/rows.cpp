@@ -1,5 +1,6 @@
 #include "platform/table/rows.h"
 
+#include "platform/table/errors.h"
 #include "platform/table/internal/row_store.h"
 #include "platform/table/internal/scan.h"
 #include "platform/table/internal/sqlite.h"
@@ -200,6 +201,20 @@ std::vector<RecNo> Rows::numbers() const
     return numbers;
 }
 
+std::vector<qint64> Rows::integers(AnyField field) const
+{
+    const int position = definition().positionOf(field);
+    if (const FieldType type = definition().fields[position].type; type != FieldType::Integer)
+        throw Failure(kErrorTypeMismatch,
+                      QString("Položka %1 nedrží celá čísla.").arg(definition().fields[position].name));
+    std::vector<qint64> values;
+    scanIntegers(*store_, *selection_, {.whole = true}, position, [&](qint64 value) {
+        values.push_back(value);
+        return true;
+    });
+    return values;
+}
+
 std::vector<std::pair<RecNo, QString>> Rows::texts(AnyField field) const
 {
     std::vector<std::pair<RecNo, QString>> texts;
@@ -266,6 +281,36 @@ std::vector<RecNo> Rows::numbersWithout(AnyField field, const Rows& others, AnyF
     for (const Record& row : inStoredOrder()) {
         if (!others.matching(otherField, row.value(position)).exists())
             numbers.push_back(row.recno());
+    }
+    return numbers;
+}
+
+std::vector<qint64> Rows::numbersAfter(RecNo after, int count, const std::vector<int>& fields) const
+{
+    const Selection& selection = *selection_;
+    if (!store_->buffer().isEmpty() || !selection.tests.empty() || !selection.sifts.empty() ||
+        !selection.bounds.empty() || selection.shortlist || !selection.links.empty() || !selection.showDeleted)
+        throw Failure(TableError::kStructure, "Čísla řádků lze číst jen ze všech uložených řádků tabulky.");
+    const TableDef& table = definition();
+    QByteArray columns = "_recno, _deleted";
+    for (const int field : fields) {
+        const FieldDef& each = table.fields[table.positionOf(field)];
+        if (each.type != FieldType::Integer && each.type != FieldType::Logical)
+            throw Failure(kErrorTypeMismatch, QString("Položka %1 nedrží celá čísla.").arg(each.name));
+        columns += ", " + quoted(each.name);
+    }
+    const StoredTable& stored = store_->table();
+    Statement query(stored.sqlite(),
+                    "SELECT " + columns + " FROM " + stored.sqlName() + " WHERE _recno > ? ORDER BY _recno LIMIT ?");
+    query.bind(qint64(after)).bind(qint64(count));
+    std::vector<qint64> numbers;
+    const int width = int(fields.size()) + 2;
+    numbers.reserve(size_t(count) * size_t(width));
+    while (query.step()) {
+        numbers.push_back(query.number(0));
+        numbers.push_back(query.number(1) != 0 ? 1 : 0);
+        for (int column = 2; column < width; ++column)
+            numbers.push_back(query.number(column));
     }
     return numbers;
 }

@@ -82,6 +82,9 @@ public:
     /// The rows of `toList(fields)`, handed over one at a time, so that a pass over many rows never holds them all.
     void forEach(const QList<AnyField>& fields, const std::function<void(Record&&)>& visit) const;
     std::vector<RecNo> numbers() const;
+    /// The values of an integer field, in stored order, read without a record for each row where no buffer or test
+    /// needs one: many rows of a look-up cost little more than the statement.
+    std::vector<qint64> integers(AnyField field) const;
     /// Each row's number with the text of one field, in stored order. Without a buffer, a test or a bound the rest of
     /// the row is not read.
     std::vector<std::pair<RecNo, QString>> texts(AnyField field) const;
@@ -92,6 +95,10 @@ public:
     /// `matching` compares. Where both fields lead a tag of one kind, SQLite answers it by one pass over each table.
     std::vector<RecNo> numbersWithout(AnyField field, const Rows& others, AnyField otherField) const;
 
+    /// Up to `count` rows of all in stored order, deleted ones too, whose numbers follow `after`, each as its number,
+    /// its deletion mark (1 or 0) and the values of the integer `fields`, one after another: a pass over millions of
+    /// rows of numbers reads no record for each. The rows must be the table's own, without a condition or a buffer.
+    std::vector<qint64> numbersAfter(RecNo after, int count, const std::vector<int>& fields) const;
     /// Up to `count` rows that follow `row`, or the first ones when it is null. `row` need not be one of these rows.
     std::vector<Record> pageAfter(const Record* row, int count) const;
     /// Up to `count` rows that precede `row`, or the last ones when it is null; in the same order as pageAfter.

@@ -73,8 +73,9 @@ std::vector<TableStep> tableSteps()
         // The host's archives of cash documents and bank statements keep every field of their evidence, and its
         // foreign cash documents their old mark: the rebuild adds them, empty in rows archived before.
         {"2026.4", {"", "2026.1", "2026.2", "2026.3"}},
-        // A prescription keeps the drug list's prices to the haller: the rebuild widens RECEPTY's prices, and those
-        // of older rows are read as they were.
+        // The word index's occurrences are stored packed, which a program before cannot read, and a prescription
+        // keeps the drug list's prices to the haller: the rebuild stores the older data's occurrences packed as well,
+        // widens RECEPTY's prices and reads those of older rows as they were.
         {"2027.1", {"", "2026.1", "2026.2", "2026.3", "2026.4"}},
     };
 }

@@ -68,6 +68,7 @@ std::vector<FirmStep> firmSteps()
 {
     return {
         {"2026.4", {"", "2026.2", "2026.3"}, {moveDueDates, keepSettledDocuments}},
+        // The word index's occurrences are stored packed: the rebuild stores those of the older data so.
         {"2027.1", {"2026.4"}},
         {"2027.1", {"", "2026.2", "2026.3"}, {moveDueDates, keepSettledDocuments}},
     };

@@ -4,6 +4,8 @@
 #include "framework/context/status.h"
 #include "support/base/testing.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QLabel>
 #include <QTest>
 
@@ -27,6 +29,13 @@ TEST(Messages, EnterGivesTheNegativeAnswerUnlessToldOtherwise)
     EXPECT_EQ(msg::anonecanc("?", Answer::No), Answer::No);
     keyInNextBox(Qt::Key_Escape);
     EXPECT_EQ(msg::anonepozdeji("?", true), Answer::Later);
+}
+
+// Where nobody answers, a box fails the test with its text within moments, and the test goes on.
+TEST(Messages, ABoxThatNobodyAnswersFailsTheTestWithItsText)
+{
+    EXPECT_NONFATAL_FAILURE(msg::info("Tuto zprávu nikdo nečte.", "Zpráva"),
+                            "A message box that nobody answered: Zpráva: Tuto zprávu nikdo nečte.");
 }
 
 TEST(Messages, AFileNameLongerThanTheScreenWrapsAndKeepsEveryCharacter)

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <map>
 #include <thread>
 
@@ -301,6 +303,52 @@ TEST(FullTextIndex, FindsARowWhoseOccurrencesAreDamagedOrThatWasAppendedPastIt)
     EXPECT_EQ(found(db, "DVO"), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(found(db, "CERNY"), std::vector<int>{2});
     EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Fulltextovému indexu chybí 3 výskytů slov"));
+}
+
+/// Flips the chunk of a word's occurrences as a failing disk might, past the program.
+void damageChunkOf(const QString& path, int word)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    const QByteArray sql = "UPDATE SYS_FTR_packed SET data = data || x'00' WHERE grp = " + QByteArray::number(word);
+    EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(raw), 1);
+    sqlite3_close(raw);
+}
+
+// The index is made from the rows: a chunk of it that does not decode stops neither a save nor a search, the index's
+// check names it, and the rebuild writes the index anew over it.
+TEST(FullTextIndex, ADamagedChunkOfItsOccurrencesIsTheIndexsOwnFault)
+{
+    TempFolder folder;
+    const QString path = folder / "osoby.dbc";
+    QList<TableDef> tables = QList<TableDef>{people()} + fullTextTables();
+    tables.back().packedBy = "id_hlava";
+    Database db = Database::create(path, tables).orThrow();
+    for (const auto& [id, name] : {std::pair(1, "Dvořák Jan"), {2, "Černý Petr"}, {3, "Dvořák Karel"}})
+        db.append(Record(people()).set("id", id).set("jmeno", name));
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    const auto dvorak = [&] { return db.rows("SYS_FT").matching("slovo", "DVORAK").first()->get<int>("id"); };
+
+    damageChunkOf(path, dvorak());
+    EXPECT_THAT(fullTextFaults(db).join('\n'), HasText("Tabulka SYS_FTR fulltextového indexu je poškozena."));
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3}));
+    EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+    EXPECT_EQ(found(db, "DVORAK"), (std::vector<int>{1, 3}));
+
+    damageChunkOf(path, dvorak());
+    save(db, [](Cursor& rows) {
+        rows.seek(1);
+        rows.set("jmeno", "Novák Jan");
+    });
+    EXPECT_EQ(db.rows("OSOBY").matching("id", 1).first()->get<QString>("jmeno"), "Novák Jan");
+    EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+    ASSERT_TRUE(cusfulltext(db).indexuj_databazi());
+    EXPECT_EQ(fullTextFaults(db), QStringList());
+    EXPECT_EQ(found(db, "DVORAK"), std::vector<int>{3});
+    EXPECT_EQ(found(db, "NOVAK"), std::vector<int>{1});
 }
 
 TEST(FullTextIndex, DoesNotVouchForARowWrittenWhileItIsRebuilt)

@@ -174,15 +174,36 @@ TEST_F(PackedRowsTest, AWriteThatIsRolledBackLeavesTheRowsAsTheyWere)
     EXPECT_EQ(sqlite.numberOf("SELECT count(*) FROM occ"), 2);
 }
 
-TEST_F(PackedRowsTest, AChunkThatDoesNotDecodeIsReportedDamaged)
+// The table's own damage, told apart from the file's: its rows can be made again, and the transaction goes on.
+TEST_F(PackedRowsTest, AChunkThatDoesNotDecodeIsReportedAsTheTablesDamage)
 {
-    write("INSERT INTO %1 (id, id_hlava, id_table, _deleted) VALUES (1, 1, 300, 0)", {});
-    sqlite.execute("UPDATE occ_packed SET data = x'ff'");
-    try {
-        sqlite.numberOf("SELECT count(*) FROM occ");
-        FAIL() << "read a damaged chunk";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.error().number, TableError::kDamaged) << failure.error().text.toStdString();
+    const std::pair<const char*, const char*> damages[] = {
+        {"ends inside a number", "x'ff'"},
+        {"a byte appended", "data || x'00'"},
+        {"a row appended", "data || x'00000000'"},
+        {"the first number moved", "x'01' || substr(data, 2)"},
+        {"a row's number repeated", "substr(data, 1, 5) || x'00' || substr(data, 7)"},
+    };
+    for (const auto& [what, damage] : damages) {
+        sqlite.execute("DELETE FROM occ_packed");
+        write("INSERT INTO %1 (id, id_hlava, id_table, _deleted) VALUES (1, 1, 300, 0), (2, 1, 301, 0)", {});
+        sqlite.execute(QByteArray("UPDATE occ_packed SET data = ") + damage);
+        sqlite.execute("BEGIN");
+        sqlite.execute("INSERT INTO plain (id, id_hlava, id_table, _deleted) VALUES (9, 9, 9, 0)");
+        for (const char* query : {"SELECT count(*) FROM occ", "SELECT count(*) FROM occ WHERE id_hlava = 1",
+                                  "SELECT count(*) FROM occ WHERE _recno = 2"}) {
+            try {
+                sqlite.numberOf(query);
+                ADD_FAILURE() << what << ": read " << query;
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.error().number, TableError::kPackedDamaged) << what << ": " << query;
+                EXPECT_TRUE(failure.error().text.contains("occ je poškozena")) << failure.error().text.toStdString();
+            }
+        }
+        Statement insert(sqlite, "INSERT INTO occ (id, id_hlava, id_table, _deleted, _recno) VALUES (3, 1, 302, 0, 3)");
+        EXPECT_THROW(insert.step(), Failure) << what;
+        EXPECT_TRUE(sqlite.isInTransaction()) << what;
+        sqlite.execute("ROLLBACK");
     }
 }
 
@@ -221,9 +242,29 @@ protected:
                             {int(row.recno()), row.get<int>("id"), row.get<int>("id_table"), int(row.isDeleted())});
         };
         const Rows all = database.rows(table);
-        for (const int group : {1, 2, 3, 9})
+        for (const int group : {1, 2, 3, 9}) {
             add(all.matching("id_hlava", group));
+            // One field's numbers alone, which a look-up reads without records, are those of the rows.
+            std::vector<int> numbers;
+            for (const Record& row : all.matching("id_hlava", group))
+                numbers.push_back(row.get<int>("id_table"));
+            const std::vector<qint64> read = all.matching("id_hlava", group).integers("id_table");
+            EXPECT_EQ(std::vector<int>(read.begin(), read.end()), numbers) << table.toStdString() << " " << group;
+        }
         add(all.withDeleted().inStoredOrder());
+        // The same rows as numbers, a page at a time, as a rebuild reads millions of them.
+        std::vector<int>& numbers = seen.emplace_back();
+        const TableDef& definition = all.definition();
+        const std::vector<int> fields{definition.indexOf("id"), definition.indexOf("id_table")};
+        for (RecNo after = 0;;) {
+            const std::vector<qint64> page = all.withDeleted().numbersAfter(after, 700, fields);
+            for (size_t at = 0; at < page.size(); at += 4)
+                numbers.insert(numbers.end(), {int(page[at]), int(page[at + 2]), int(page[at + 3]), int(page[at + 1])});
+            if (page.size() < 700 * 4)
+                break;
+            after = page[page.size() - 4];
+        }
+        EXPECT_EQ(numbers, seen[seen.size() - 2]) << table.toStdString();
         add(all.orderedBy("id"));
         for (const auto& last : {all.withDeleted().orderedBy("id").last(), all.withDeleted().inStoredOrder().last()})
             seen.push_back({last ? last->get<int>("id") : -1});

@@ -2,11 +2,13 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/status.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/settings.h"
 #include "practice/schema/areas.h"
 #include "practice/schema/row_rule.h"
 #include "support/base/testing.h"
 #include "support/sample/sample.h"
+#include "support/station/station.h"
 #include "tables/davky.h"
 #include "tables/etrzby.h"
 #include "tables/karta.h"
@@ -243,6 +245,16 @@ TEST(Sample, IsConsistentAndAlwaysTheSame)
         const QString number = card[KARTA::pojistka];
         EXPECT_TRUE(card[KARTA::dat_nar].year() < 1954 ? number.size() == 9 : number.toLongLong() % 11 == 0) << number;
     }
+}
+
+// A station that works on the sample hands out no number that its rows hold already, and its doctor's first line
+// asks nothing, as a bench that types one has nobody to answer.
+TEST(Sample, KeepsItsCountersPastItsNumbersAndGivesItsUserAWorkplace)
+{
+    const Station station;
+    fillSample(station.db(), SampleSize::of(40));
+    EXPECT_THAT(countersBehind(station.db(), *oApp.oZumpa), testing::IsEmpty());
+    EXPECT_EQ(uconfig.cZibIcp().trimmed().size(), 8);
 }
 
 TEST(Sample, ListsEveryCodeThatItsRecordsUse)

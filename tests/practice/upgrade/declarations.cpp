@@ -110,6 +110,8 @@ QString printDeclarations(const QList<TableDef>& tables)
         lines << "table " + table.name + (table.rowRule.isEmpty() ? QString() : " rule " + table.rowRule);
         for (const FieldDef& field : table.fields)
             lines << fieldLine(field);
+        if (table.isPacked())
+            lines << "    packed by " + table.packedBy;
         for (const TagDef& tag : table.tags)
             lines << tagLine(tag);
     }
@@ -120,8 +122,10 @@ QStringList differingTables(const QList<TableDef>& stored, const QList<TableDef>
 {
     QStringList names;
     for (qsizetype i = 0; i < std::max(stored.size(), declared.size()); ++i) {
+        // How the rows are stored is part of the data version too: an older program cannot read a packed table.
         if (i >= stored.size() || i >= declared.size() || !stored[i].hasStructureOf(declared[i]) ||
-            stored[i].name.compare(declared[i].name, Qt::CaseInsensitive) != 0)
+            stored[i].name.compare(declared[i].name, Qt::CaseInsensitive) != 0 ||
+            stored[i].packedBy.compare(declared[i].packedBy, Qt::CaseInsensitive) != 0)
             names << (i < declared.size() ? declared[i].name : stored[i].name);
     }
     return names;

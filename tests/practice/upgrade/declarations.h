@@ -29,7 +29,7 @@ QString printDeclarations(const QList<TableDef>& tables);
 QList<TableDef> parseDeclarations(const QString& text);
 QString declarationsPath(const QString& kind, const QString& version);
 
-/// The names of the tables that differ between the two lists, in structure, presence or order.
+/// The names of the tables that differ between the two lists, in structure, storage, presence or order.
 QStringList differingTables(const QList<TableDef>& stored, const QList<TableDef>& declared);
 
 } // namespace zepir

@@ -75,10 +75,17 @@ void makeOfVersion(const QString& path, const QList<TableDef>& tables)
         if (!isDeclared(name))
             database.dropTable(name).orThrow();
     for (const TableDef& table : tables) {
-        if (!database.hasTable(table.name))
+        if (!database.hasTable(table.name)) {
             database.createTable(table).orThrow();
-        else if (!database.storedDefinition(table.name).hasStructureOf(table))
+        } else if (!equalsNoCase(database.storedDefinition(table.name).packedBy, table.packedBy)) {
+            // Stored as the older program stored it: packed or one by one.
+            const std::vector<Record> rows = database.rows(table.name).toList();
+            database.dropTable(table.name).orThrow();
+            database.createTable(table).orThrow();
+            database.cursor(table.name).appendAll(rows);
+        } else if (!database.storedDefinition(table.name).hasStructureOf(table)) {
             database.restructure(table).orThrow();
+        }
     }
 }
 
@@ -143,8 +150,14 @@ TEST_P(EarlierVersion, OpensWithoutAWarningItsFieldsAddedAndItsRowsKept)
     oApp.oDatovyZdroj->firms().resetAllCaches();
     zrusverziapp(*oApp.oAZumpa, oApp.oMojeAplikace->cNazevProduktu, builtDataVersion());
     const auto before = rowsOf(*Database::open(path));
-    // A version may change the tables of one kind of database only; the other is upgraded all the same.
-    EXPECT_EQ(hasProductSchema(*Database::open(path, OpenMode::ReadOnly)), changed.isEmpty())
+    // A version may change the tables of one kind of database only; the other is upgraded all the same. A table
+    // that is only stored otherwise reads alike.
+    QList<TableDef> restored = *old;
+    for (TableDef& table : restored)
+        for (const TableDef& now : today())
+            if (equalsNoCase(now.name, table.name))
+                table.packedBy = now.packedBy;
+    EXPECT_EQ(hasProductSchema(*Database::open(path, OpenMode::ReadOnly)), differingTables(restored, today()).isEmpty())
         << "the version before differs";
     program.quit();
 

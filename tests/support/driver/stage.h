@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/base/answered_boxes.h"
 #include "support/driver/fiber.h"
 
 #include <QEventLoop>
@@ -36,6 +37,7 @@ private:
     void dismissStrayWindow();
     int modalWindows() const;
 
+    AnsweredBoxes answered_;
     Fiber fiber_;
     QEventLoop loop_;
     QTimer strayWatch_;

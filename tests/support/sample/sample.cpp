@@ -347,6 +347,9 @@ void Generator::moveCounters() const
     for (const auto& [table, id] : lastIds_)
         oApp.oUniq->nastav_id(table, id).orThrow();
     fconfig.cZibPoslAmb.save(zeroPadded(2 * accounts_, 7)).orThrow();
+    // The user's own workplace, as a doctor who bills has it, so that his first line brings no warning.
+    if (isBlank(uconfig.cZibIcp()))
+        uconfig.cZibIcp.save("01234567").orThrow();
 }
 
 } // namespace

@@ -169,9 +169,24 @@ int fail(Table* table, const QByteArray& message, int code = SQLITE_ERROR)
     return code;
 }
 
+/// Its own code, as the rows are lost but the file is sound: the caller that made the rows can make them again.
 int damaged(Table* table)
 {
-    return fail(table, "Tabulka " + table->name + " je poškozena.", SQLITE_CORRUPT);
+    return fail(table, "Tabulka " + table->name + " je poškozena.", SQLITE_CORRUPT_VTAB);
+}
+
+/// Whether the rows decoded are those that the chunk's columns describe: their count, and their numbers rising from
+/// its first to its last. A flipped bit in a chunk seldom leaves all of that as it was.
+bool isWhole(const Rows& rows, std::int64_t first, std::int64_t last, std::int64_t count)
+{
+    if (std::int64_t(rows.size()) != count || count == 0 || rows.recno(0) != first ||
+        rows.recno(rows.size() - 1) != last)
+        return false;
+    for (size_t row = 1; row < rows.size(); ++row) {
+        if (rows.recno(row) <= rows.recno(row - 1))
+            return false;
+    }
+    return true;
 }
 
 /// Prepared anew for each call: writes are few and of one row, and the first build bypasses them.
@@ -228,7 +243,7 @@ int chunkBefore(Table* table, std::int64_t recno, std::optional<Chunk>& found, R
         rows->cells.clear();
         if (!decode(sqlite3_column_blob(*query, 4), sqlite3_column_bytes(*query, 4), found->first, found->group,
                     table->group, *rows) ||
-            std::int64_t(rows->size()) != found->count)
+            !isWhole(*rows, found->first, found->last, found->count))
             return damaged(table);
     }
     return SQLITE_OK;
@@ -579,9 +594,11 @@ int advance(Cursor* cursor)
             return code;
         cursor->rows.cells.clear();
         cursor->next = 0;
-        if (!decode(sqlite3_column_blob(cursor->chunks, 3), sqlite3_column_bytes(cursor->chunks, 3),
-                    sqlite3_column_int64(cursor->chunks, 0), sqlite3_column_int64(cursor->chunks, 1), table->group,
-                    cursor->rows))
+        const std::int64_t first = sqlite3_column_int64(cursor->chunks, 0);
+        if (!decode(sqlite3_column_blob(cursor->chunks, 4), sqlite3_column_bytes(cursor->chunks, 4), first,
+                    sqlite3_column_int64(cursor->chunks, 1), table->group, cursor->rows) ||
+            !isWhole(cursor->rows, first, sqlite3_column_int64(cursor->chunks, 3),
+                     sqlite3_column_int64(cursor->chunks, 2)))
             return damaged(table);
     }
 }
@@ -644,7 +661,7 @@ int xFilter(sqlite3_vtab_cursor* base, int plan, const char*, int, sqlite3_value
         cursor->hasHigh = true;
     }
     // The chunk that holds the lowest number asked for begins at or before it.
-    QByteArray sql = "SELECT first, grp, count, data FROM " + table->chunks + " WHERE 1";
+    QByteArray sql = "SELECT first, grp, count, last, data FROM " + table->chunks + " WHERE 1";
     if (group)
         sql += " AND grp = ?1";
     if (groupLow)

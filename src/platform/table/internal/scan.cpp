@@ -136,6 +136,17 @@ void scanNumbers(const RowStore& store, const Selection& selection, Course cours
         scan(store, selection, course, [&](Record&& row) { return visit(row.recno()); });
 }
 
+void scanIntegers(const RowStore& store, const Selection& selection, Course course, int field,
+                  const std::function<bool(qint64)>& visit)
+{
+    const FieldDef& definition = store.table().definition().fields[field];
+    if (isAnsweredBySql(store, selection) && !Cells::holdsBytes(definition))
+        queryStored(store.table(), selection, course, quoted(definition.name),
+                    [&](const Statement& row) { return visit(row.number(0)); });
+    else
+        scan(store, selection, course, [&](Record&& row) { return visit(row.get<int>(field)); }, {field});
+}
+
 std::optional<Record> firstRow(const RowStore& store, const Selection& selection, Course course)
 {
     std::optional<Record> first;

@@ -15,6 +15,9 @@ bool scan(const RowStore& store, const Selection& selection, Course course, cons
 bool isAnsweredBySql(const RowStore& store, const Selection& selection);
 void scanNumbers(const RowStore& store, const Selection& selection, Course course,
                  const std::function<bool(RecNo)>& visit);
+/// The values of an integer field, read from its column without a record for each row where SQLite answers it.
+void scanIntegers(const RowStore& store, const Selection& selection, Course course, int field,
+                  const std::function<bool(qint64)>& visit);
 
 std::optional<Record> firstRow(const RowStore& store, const Selection& selection, Course course = {});
 qint64 countRows(const RowStore& store, const Selection& selection);

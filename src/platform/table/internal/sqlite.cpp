@@ -348,6 +348,10 @@ Error Sqlite::errorOf(int code) const
     const bool noSpace = meansNoSpace(sqlite3_system_errno(handle_)) || meansNoSpace(fileCause);
     if (kind == SQLITE_FULL || (noSpace && (kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN)))
         return {kDiskFull, QString("Na disku není dost místa pro zápis do souboru %1.").arg(path_)};
+    // Told apart by its extended code, which SQLite reports only so: a packed table's chunk that does not decode.
+    if (sqlite3_extended_errcode(handle_) == SQLITE_CORRUPT_VTAB)
+        return {kPackedDamaged, detail.isEmpty() ? QString("Tabulka v souboru %1 je poškozena.").arg(path_)
+                                                 : QString("%1 (soubor %2)").arg(detail, path_)};
     switch (kind) {
     case SQLITE_BUSY:
         return {kBusy, QString("Se souborem %1 právě pracuje jiný uživatel.").arg(path_)};
