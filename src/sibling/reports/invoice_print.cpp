@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/print/rendering.h"
 #include "framework/sys/text.h"
+#include "platform/core/collation.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
@@ -15,6 +16,7 @@
 #include "tables/sklkarta.h"
 
 #include <array>
+#include <set>
 
 namespace zepir::sibling {
 namespace {
@@ -255,6 +257,59 @@ std::pair<Cursor, Cursor> merged(const Rows& headers, const Cursor& lines)
     return {std::move(copies), std::move(mergedLines)};
 }
 
+/// The lines as the invoice prints them, in the order of the field `poradi`: merged or not, by name when asked, and
+/// the components of a set under their head only with the bill of materials. A component whose head is not among
+/// the lines prints as a line of its own, so that nothing billed is lost.
+Cursor printedLines(const Rows& headers, const Cursor& lines, const Cursor* mergedLines)
+{
+    TableDef shape = lines.definition();
+    shape.name = "lcRadkyTisk";
+    shape.fields.append({"poradi", FieldType::Integer});
+    shape.tags.append(TagDef{.name = "poradi"});
+    Cursor printed = Cursor::temporary(shape);
+    printed.setAlias("lcRadkyTisk");
+    const bool byName = publicFlag("lZibTiskFakOznac");
+    const bool withComponents = publicFlag("lZibTiskRozpad") && !mergedLines;
+    const auto nameFirst = [](const Record& a, const Record& b) {
+        return compareCzech(a.get<QString>("nazev").trimmed(), b.get<QString>("nazev").trimmed()) < 0;
+    };
+    int order = 0;
+    const auto add = [&](const Record& line) {
+        Record row = printed.blank();
+        for (const FieldDef& field : line.definition().fields)
+            row.set(field.name, line.value(field.name));
+        row.set("poradi", ++order);
+        printed.append(row);
+    };
+    for (const Record& header : headers) {
+        const int invoice = header.get<int>("id");
+        const Rows own = linesOf(mergedLines ? *mergedLines : lines, invoice).orderedBy("idmaterial");
+        std::vector<Record> top, components;
+        std::set<int> ids;
+        for (const Record& line : own)
+            ids.insert(line.get<int>("id"));
+        for (const Record& line : own) {
+            const int set = line.get<int>("idsada");
+            const bool component = set != 0 && set != line.get<int>("id") && ids.contains(set);
+            (component ? components : top).push_back(line);
+        }
+        if (byName) {
+            std::ranges::stable_sort(top, nameFirst);
+            std::ranges::stable_sort(components, nameFirst);
+        }
+        for (const Record& line : top) {
+            add(line);
+            if (!withComponents)
+                continue;
+            for (const Record& component : components) {
+                if (component.get<int>("idsada") == line.get<int>("id"))
+                    add(component);
+            }
+        }
+    }
+    return printed;
+}
+
 void markLineRates(Invoice& invoice, const Rows& lines)
 {
     for (const Record& line : lines) {
@@ -446,8 +501,11 @@ std::vector<Cursor> PripravTiskFa(const QString& lcsou, const QString& lcsour, c
     std::vector<Cursor> tables;
     if (publicFlag("lZibTiskKumul") && !isAdvance) {
         auto [copies, mergedLines] = merged(selected, lines);
+        tables.push_back(printedLines(selected, lines, &mergedLines));
         tables.push_back(std::move(copies));
         tables.push_back(std::move(mergedLines));
+    } else {
+        tables.push_back(printedLines(selected, lines, nullptr));
     }
 
     Prepared prepared(isAdvance);
