@@ -185,6 +185,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
                               .set(POH1::uctduskut, QDate(2025, 3, 4))
                               .set(POH1::splatnost, QDate(2025, 5, 26))
                               .set(POH1::vystavil, "Novotná")
+                              .set(POH1::predmet, "Dodávka nářadí")
                               .set(POH1::zaklad0, 360)
                               .set(POH1::kcs, 360));
     const auto line = [&](const char* name, Decimal cena, Decimal sleva, Decimal kcs) {
@@ -230,6 +231,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
         {"chkTiskQR", {"QR Platba"}, {}},
         {"chkTiskRazitko", {"Razítko a podpis"}, {}},
+        {"chkTiskPoznDokl", {"Poznámka: Dodávka nářadí"}, {}},
         {"chkTiskSN", {"Sériové číslo: SN-1001, SN-1002"}, {}},
         {"chkTiskZcisICO", {"Šarže: B-77"}, {}},
         {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
