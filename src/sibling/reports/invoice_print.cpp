@@ -16,7 +16,9 @@
 #include "tables/sklkarta.h"
 
 #include <array>
+#include <initializer_list>
 #include <set>
+#include <tuple>
 
 namespace zepir::sibling {
 namespace {
@@ -310,6 +312,58 @@ Cursor printedLines(const Rows& headers, const Cursor& lines, const Cursor* merg
     return printed;
 }
 
+/// The issue slips that gave out an invoice's goods, a row for each of their lines, in the order in which the
+/// invoice names them; only when the invoice is to print with them. The first row of a slip carries its heading.
+Cursor issueSlips(const Rows& headers, const Cursor& lines, bool wanted)
+{
+    TableDef shape{.name = "lcVydejky"};
+    for (const auto& [name, type, width, decimals] :
+         std::initializer_list<std::tuple<const char*, FieldType, int, int>>{{"id_hlava", FieldType::Integer, 0, 0},
+                                                                             {"poradi", FieldType::Integer, 0, 0},
+                                                                             {"prvni", FieldType::Logical, 0, 0},
+                                                                             {"doklad", FieldType::Character, 10, 0},
+                                                                             {"datum", FieldType::Date, 0, 0},
+                                                                             {"sklad", FieldType::Character, 3, 0},
+                                                                             {"material", FieldType::Character, 15, 0},
+                                                                             {"nazev", FieldType::Character, 60, 0},
+                                                                             {"pocet", FieldType::Numeric, 15, 3},
+                                                                             {"mer_jed", FieldType::Character, 6, 0},
+                                                                             {"sarze", FieldType::Character, 20, 0},
+                                                                             {"sn", FieldType::Character, 30, 0}})
+        shape.fields.append({name, type, width, decimals});
+    shape.tags.append(TagDef{.name = "poradi"});
+    Cursor slips = Cursor::temporary(shape);
+    slips.setAlias("lcVydejky");
+    if (!wanted)
+        return slips;
+    const Database firm = lines.database();
+    int order = 0;
+    for (const Record& header : headers) {
+        const int invoice = header.get<int>("id");
+        QStringList numbers;
+        for (const Record& line : linesOf(lines, invoice).orderedBy("idmaterial")) {
+            const QString number = textOf(line, "vydejka").trimmed();
+            if (!number.isEmpty() && !numbers.contains(number))
+                numbers << number;
+        }
+        for (const QString& number : numbers) {
+            for (const Record& slip : firm.rows("SKLPOH").matching("doklad", number)) {
+                bool first = true;
+                for (const Record& item : firm.rows("SKLPOHR").matching("id_hlava", slip.get<int>("id"))) {
+                    Record row = slips.blank();
+                    row.set("id_hlava", invoice).set("poradi", ++order).set("prvni", std::exchange(first, false));
+                    row.set("doklad", slip.get<QString>("doklad")).set("sklad", slip.get<QString>("sklad"));
+                    row.set("datum", slip.get<DateTime>("datump").date());
+                    for (const char* field : {"material", "nazev", "pocet", "mer_jed", "sarze", "sn"})
+                        row.set(field, item.value(field));
+                    slips.append(row);
+                }
+            }
+        }
+    }
+    return slips;
+}
+
 void markLineRates(Invoice& invoice, const Rows& lines)
 {
     for (const Record& line : lines) {
@@ -507,6 +561,8 @@ std::vector<Cursor> PripravTiskFa(const QString& lcsou, const QString& lcsour, c
     } else {
         tables.push_back(printedLines(selected, lines, nullptr));
     }
+    // An advance has no goods to give out.
+    tables.push_back(issueSlips(selected, lines, publicFlag("lZibTiskFvy") && !isAdvance));
 
     Prepared prepared(isAdvance);
     const std::optional<Cursor> cards =

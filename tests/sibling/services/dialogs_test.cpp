@@ -232,6 +232,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         {"chkTiskQR", {"QR Platba"}, {}},
         {"chkTiskRazitko", {"Razítko a podpis"}, {}},
         {"chkTiskPoznDokl", {"Poznámka: Dodávka nářadí"}, {}},
+        {"chkTiskFvy", {"Výdejka č. VY250001", "B-77 SN-1002"}, {}},
         {"chkTiskSN", {"Sériové číslo: SN-1001, SN-1002"}, {}},
         {"chkTiskZcisICO", {"Šarže: B-77"}, {}},
         {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
