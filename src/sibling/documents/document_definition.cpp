@@ -97,7 +97,7 @@ const std::vector<DocumentDefinition>& documentDefinitions()
         {"Poh1", POH1::definition(), POH1R::definition(), "Vydané faktury",
          words("doklad vystavena variabil nazev kcs"),
          "doklad druh typfa ico nazev vystavena uskut splatnost pripad dobropis dobrdat opravdokl duvodopr celndat ex "
-         "kodpln variabil uct foruhr" +
+         "kodpln variabil uct foruhr predmet" +
              kAmounts + words("kcs mena kurz"),
          words("material nazev dan pocet mer_jed cena sleva kcs")},
         {"Poh2", POH2::definition(), POH2R::definition(), "Ostatní pohledávky",

@@ -294,6 +294,9 @@ void DocumentForm::addCard()
             balances_ &&
             (movesRate || QStringList{"pokladna", "banucet", "pv", "kcs", "kcszahr", "kurz", "mena"}.contains(field));
         const bool movesAccount = balances_ && (field == "pokladna" || field == "banucet");
+        // A base typed at a rate carries its VAT, as a line's does.
+        if (!vatFieldOfBase(definition_.header, field).isEmpty())
+            text.onChange([this, field] { vatFromTypedBase(header_, field); });
         if (movesDates || movesRate || movesBalance)
             text.onChange([this, movesDates, movesRate, movesBalance, movesAccount] {
                 if (movesDates)

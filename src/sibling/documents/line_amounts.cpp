@@ -378,6 +378,28 @@ RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates)
     return RateClass::Unknown;
 }
 
+QString vatFieldOfBase(const TableDef& header, const QString& base)
+{
+    // A customs document's base is the customs value, on which its VAT is assessed with duty and excise.
+    static const std::map<QString, QString> vatOf = {
+        {"zaklad22", "dan22"}, {"zaklad5", "dan5"}, {"zaklad3", "dan3"}, {"zaklad2", "dan2"}, {"zaklad1", "dan1"}};
+    const auto found = vatOf.find(base.toLower());
+    if (found == vatOf.end() || header.hasField("clo") || !header.hasField(found->second))
+        return {};
+    return found->second;
+}
+
+void vatFromTypedBase(Cursor& header, const QString& base)
+{
+    const QString vat = vatFieldOfBase(header.definition(), base);
+    if (vat.isEmpty() || header.eof())
+        return;
+    const Decimal rate = VatRates::ofFirm().on(slotOf(base.mid(6)), rateDay(header.record()));
+    const Decimal amount = header.get<Decimal>(base);
+    if (const std::optional<Decimal> computed = checked([&] { return Zaokrouhli(amount * rate / Decimal(100)); }))
+        setComputed(header, vat.toLatin1().constData(), *computed);
+}
+
 void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors)
 {
     const auto editor = [&](const char* field) {

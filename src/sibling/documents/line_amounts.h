@@ -26,6 +26,12 @@ RateClass rateClassOf(const QString& rate, QDate day);
 /// The same by rates read once for many lines.
 RateClass rateClassOf(const QString& rate, QDate day, const VatRates& rates);
 
+/// The VAT field that follows a header's base at a rate as it is typed ("dan22" of "zaklad22"), or empty.
+QString vatFieldOfBase(const TableDef& header, const QString& base);
+/// A base typed on a header carries its VAT at its rate on the document's day, as the tax calculator rounds it; what
+/// the user types into the VAT afterwards stands.
+void vatFromTypedBase(Cursor& header, const QString& base);
+
 /// A cash item's VAT and total follow what the user types into its rate, base, VAT or total; an invoice line's amount
 /// its quantity and price.
 void computeWhileTyping(Cursor& lines, const std::map<QString, zibtxt*>& editors);

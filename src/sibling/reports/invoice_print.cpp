@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "framework/print/rendering.h"
 #include "framework/sys/text.h"
+#include "platform/core/collation.h"
 #include "platform/table/database.h"
 #include "sibling/core/settings.h"
 #include "sibling/core/vat.h"
@@ -15,6 +16,9 @@
 #include "tables/sklkarta.h"
 
 #include <array>
+#include <initializer_list>
+#include <set>
+#include <tuple>
 
 namespace zepir::sibling {
 namespace {
@@ -255,6 +259,111 @@ std::pair<Cursor, Cursor> merged(const Rows& headers, const Cursor& lines)
     return {std::move(copies), std::move(mergedLines)};
 }
 
+/// The lines as the invoice prints them, in the order of the field `poradi`: merged or not, by name when asked, and
+/// the components of a set under their head only with the bill of materials. A component whose head is not among
+/// the lines prints as a line of its own, so that nothing billed is lost.
+Cursor printedLines(const Rows& headers, const Cursor& lines, const Cursor* mergedLines)
+{
+    TableDef shape = lines.definition();
+    shape.name = "lcRadkyTisk";
+    shape.fields.append({"poradi", FieldType::Integer});
+    shape.tags.append(TagDef{.name = "poradi"});
+    Cursor printed = Cursor::temporary(shape);
+    printed.setAlias("lcRadkyTisk");
+    const bool byName = publicFlag("lZibTiskFakOznac");
+    const bool withComponents = publicFlag("lZibTiskRozpad") && !mergedLines;
+    const auto nameFirst = [](const Record& a, const Record& b) {
+        return compareCzech(a.get<QString>("nazev").trimmed(), b.get<QString>("nazev").trimmed()) < 0;
+    };
+    int order = 0;
+    const auto add = [&](const Record& line) {
+        Record row = printed.blank();
+        for (const FieldDef& field : line.definition().fields)
+            row.set(field.name, line.value(field.name));
+        row.set("poradi", ++order);
+        printed.append(row);
+    };
+    for (const Record& header : headers) {
+        const int invoice = header.get<int>("id");
+        const Rows own = linesOf(mergedLines ? *mergedLines : lines, invoice).orderedBy("idmaterial");
+        std::vector<Record> top, components;
+        std::set<int> ids;
+        for (const Record& line : own)
+            ids.insert(line.get<int>("id"));
+        for (const Record& line : own) {
+            const int set = line.get<int>("idsada");
+            const bool component = set != 0 && set != line.get<int>("id") && ids.contains(set);
+            (component ? components : top).push_back(line);
+        }
+        if (byName) {
+            std::ranges::stable_sort(top, nameFirst);
+            std::ranges::stable_sort(components, nameFirst);
+        }
+        for (const Record& line : top) {
+            add(line);
+            if (!withComponents)
+                continue;
+            for (const Record& component : components) {
+                if (component.get<int>("idsada") == line.get<int>("id"))
+                    add(component);
+            }
+        }
+    }
+    return printed;
+}
+
+/// The issue slips that gave out an invoice's goods, a row for each of their lines, in the order in which the
+/// invoice names them; only when the invoice is to print with them. The first row of a slip carries its heading.
+Cursor issueSlips(const Rows& headers, const Cursor& lines, bool wanted)
+{
+    TableDef shape{.name = "lcVydejky"};
+    for (const auto& [name, type, width, decimals] :
+         std::initializer_list<std::tuple<const char*, FieldType, int, int>>{{"id_hlava", FieldType::Integer, 0, 0},
+                                                                             {"poradi", FieldType::Integer, 0, 0},
+                                                                             {"prvni", FieldType::Logical, 0, 0},
+                                                                             {"doklad", FieldType::Character, 10, 0},
+                                                                             {"datum", FieldType::Date, 0, 0},
+                                                                             {"sklad", FieldType::Character, 3, 0},
+                                                                             {"material", FieldType::Character, 15, 0},
+                                                                             {"nazev", FieldType::Character, 60, 0},
+                                                                             {"pocet", FieldType::Numeric, 15, 3},
+                                                                             {"mer_jed", FieldType::Character, 6, 0},
+                                                                             {"sarze", FieldType::Character, 20, 0},
+                                                                             {"sn", FieldType::Character, 30, 0}})
+        shape.fields.append({name, type, width, decimals});
+    shape.tags.append(TagDef{.name = "poradi"});
+    Cursor slips = Cursor::temporary(shape);
+    slips.setAlias("lcVydejky");
+    if (!wanted)
+        return slips;
+    const Database firm = lines.database();
+    int order = 0;
+    for (const Record& header : headers) {
+        const int invoice = header.get<int>("id");
+        QStringList numbers;
+        for (const Record& line : linesOf(lines, invoice).orderedBy("idmaterial")) {
+            const QString number = textOf(line, "vydejka").trimmed();
+            if (!number.isEmpty() && !numbers.contains(number))
+                numbers << number;
+        }
+        for (const QString& number : numbers) {
+            for (const Record& slip : firm.rows("SKLPOH").matching("doklad", number)) {
+                bool first = true;
+                for (const Record& item : firm.rows("SKLPOHR").matching("id_hlava", slip.get<int>("id"))) {
+                    Record row = slips.blank();
+                    row.set("id_hlava", invoice).set("poradi", ++order).set("prvni", std::exchange(first, false));
+                    row.set("doklad", slip.get<QString>("doklad")).set("sklad", slip.get<QString>("sklad"));
+                    row.set("datum", slip.get<DateTime>("datump").date());
+                    for (const char* field : {"material", "nazev", "pocet", "mer_jed", "sarze", "sn"})
+                        row.set(field, item.value(field));
+                    slips.append(row);
+                }
+            }
+        }
+    }
+    return slips;
+}
+
 void markLineRates(Invoice& invoice, const Rows& lines)
 {
     for (const Record& line : lines) {
@@ -446,9 +555,14 @@ std::vector<Cursor> PripravTiskFa(const QString& lcsou, const QString& lcsour, c
     std::vector<Cursor> tables;
     if (publicFlag("lZibTiskKumul") && !isAdvance) {
         auto [copies, mergedLines] = merged(selected, lines);
+        tables.push_back(printedLines(selected, lines, &mergedLines));
         tables.push_back(std::move(copies));
         tables.push_back(std::move(mergedLines));
+    } else {
+        tables.push_back(printedLines(selected, lines, nullptr));
     }
+    // An advance has no goods to give out.
+    tables.push_back(issueSlips(selected, lines, publicFlag("lZibTiskFvy") && !isAdvance));
 
     Prepared prepared(isAdvance);
     const std::optional<Cursor> cards =

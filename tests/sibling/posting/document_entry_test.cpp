@@ -54,6 +54,36 @@ TEST_F(DocumentEntry, OtherReceivablesAndPayablesAreNumberedInTheirSeriesAndRefu
     }
 }
 
+TEST_F(DocumentEntry, ABaseTypedAtARateCarriesItsVatUnlessTheVatIsTyped)
+{
+    ui.menu("Doklady|Ostatní pohledávky");
+    const struct {
+        const char* base;
+        const char* typedVat; ///< none: as computed
+        const char* vatField;
+        Decimal vat, total;
+    } cases[] = {
+        {"txtZaklad22", nullptr, "dan22", 210, 1210},
+        {"txtZaklad5", nullptr, "dan5", 120, 1120},
+        {"txtZaklad22", "200", "dan22", 200, 1200},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.base);
+        ui.press("pridejh");
+        const QString number = ui.text("txtDoklad").trimmed();
+        ui.enter("txtVystavena", "12.05.2025");
+        ui.enter(one.base, "1000");
+        if (one.typedVat)
+            ui.enter(QString("txtDan") + QString(one.vatField).mid(3), one.typedVat);
+        ui.press("uloz");
+        const auto saved = oApp.database->rows("POH2").matching("doklad", number).first();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->get<Decimal>(one.vatField), one.vat);
+        EXPECT_EQ(saved->get<Decimal>("kcs"), one.total);
+    }
+    ui.closeWindow();
+}
+
 TEST_F(DocumentEntry, AnImpossibleIssueDateIsToldWhyAndADueDateBeforeItIsAskedAbout)
 {
     ui.menu("Doklady|Ostatní pohledávky");

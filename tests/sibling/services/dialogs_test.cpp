@@ -185,6 +185,7 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
                               .set(POH1::uctduskut, QDate(2025, 3, 4))
                               .set(POH1::splatnost, QDate(2025, 5, 26))
                               .set(POH1::vystavil, "Novotná")
+                              .set(POH1::predmet, "Dodávka nářadí")
                               .set(POH1::zaklad0, 360)
                               .set(POH1::kcs, 360));
     const auto line = [&](const char* name, Decimal cena, Decimal sleva, Decimal kcs) {
@@ -230,6 +231,8 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         {"chkTiskZemePuvodu", {"Země původu: Slovensko"}, {}},
         {"chkTiskQR", {"QR Platba"}, {}},
         {"chkTiskRazitko", {"Razítko a podpis"}, {}},
+        {"chkTiskPoznDokl", {"Poznámka: Dodávka nářadí"}, {}},
+        {"chkTiskFvy", {"Výdejka č. VY250001", "B-77 SN-1002"}, {}},
         {"chkTiskSN", {"Sériové číslo: SN-1001, SN-1002"}, {}},
         {"chkTiskZcisICO", {"Šarže: B-77"}, {}},
         {"chkEuroPrepo", {"Přepočet na EUR: 14,36 EUR při kurzu 25,065 CZK/EUR"}, {}},
@@ -259,6 +262,84 @@ TEST_F(ServiceDialogs, EachPrintSettingOfTheInvoiceChangesItsPaper)
         // The letterhead names the firm above the supplier's box.
         EXPECT_EQ(paper.count(fconfig.cZibFirma()), ticked ? 2 : 1) << paper.toStdString();
     }
+    ui.closeWindow();
+}
+
+TEST_F(ServiceDialogs, ThePrintSettingsMergeSortAndBreakDownTheInvoiceLines)
+{
+    const int id = nove_id("POH1");
+    oApp.database->append(RecordOf<POH1>()
+                              .set(POH1::id, id)
+                              .set(POH1::doklad, "250778")
+                              .set(POH1::druh, "FV")
+                              .set(POH1::variabil, "250778")
+                              .set(POH1::vystavena, QDate(2025, 5, 12))
+                              .set(POH1::zaklad0, 1000)
+                              .set(POH1::zaklad0c, 1000)
+                              .set(POH1::kcs, 1000)
+                              .set(POH1::castka, 1000));
+    const auto line = [&](int lineId, const char* material, const char* name, Decimal count, Decimal kcs) {
+        oApp.database->append(RecordOf<POH1R>()
+                                  .set(POH1R::id, lineId)
+                                  .set(POH1R::id_hlava, id)
+                                  .set(POH1R::material, material)
+                                  .set(POH1R::nazev, name)
+                                  .set(POH1R::dan, "0.0")
+                                  .set(POH1R::pocet, count)
+                                  .set(POH1R::mer_jed, "ks")
+                                  .set(POH1R::cena, count.isZero() ? Decimal() : kcs / count)
+                                  .set(POH1R::kcs, kcs));
+        return lineId;
+    };
+    // A composite card's head line, its two components, and two equal lines that merge.
+    const int head = line(nove_id("POH1R"), "A1", "Sestava stolu", 1, 600);
+    line(nove_id("POH1R"), "B1", "Židle", 1, 200);
+    line(nove_id("POH1R"), "C1", "Auto", 1, 100);
+    line(nove_id("POH1R"), "D1", "Šroub", 2, 50);
+    line(nove_id("POH1R"), "D1", "Šroub", 2, 50);
+    for (const char* component : {"Deska", "Noha"}) {
+        const int part = line(nove_id("POH1R"), "E1", component, 1, 0);
+        oApp.database->rows<POH1R>().matching(POH1R::id, part).set(POH1R::idsada, head);
+    }
+    oApp.database->rows<POH1R>().matching(POH1R::id, head).set(POH1R::idsada, head);
+
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", "250778");
+    const auto paper = [&](bool byName, bool components, bool merged) {
+        ui.press("cmdTiskNastaveni");
+        ui.check("chkTiskKumul", merged);
+        ui.check("chkTiskRozpad", components);
+        ui.check("chkTiskOznac", byName);
+        ui.press("cmdOk");
+        return reportText({.report = "Faktura", .condition = POH1::id == id});
+    };
+    const auto inOrder = [](const QString& text, const QStringList& names) {
+        qsizetype at = -1;
+        for (const QString& name : names) {
+            const qsizetype next = text.indexOf(name, at + 1);
+            if (next <= at)
+                return false;
+            at = next;
+        }
+        return true;
+    };
+    const QString plain = paper(false, false, false);
+    EXPECT_TRUE(inOrder(plain, {"Sestava stolu", "Židle", "Auto", "Šroub", "Šroub"})) << plain.toStdString();
+    EXPECT_FALSE(plain.contains("Deska"));
+    EXPECT_FALSE(plain.contains("4,000 ks"));
+
+    const QString byName = paper(true, false, false);
+    EXPECT_TRUE(inOrder(byName, {"Auto", "Sestava stolu", "Šroub", "Šroub", "Židle"})) << byName.toStdString();
+
+    const QString components = paper(false, true, false);
+    EXPECT_TRUE(inOrder(components, {"Sestava stolu", "– Deska", "– Noha", "Židle"})) << components.toStdString();
+
+    // Merging leaves out the components, and ticking it clears the bill of materials.
+    const QString merged = paper(true, true, true);
+    EXPECT_EQ(merged.count("Šroub"), 1) << merged.toStdString();
+    EXPECT_TRUE(merged.contains("Šroub 4,000 ks")) << merged.toStdString();
+    EXPECT_FALSE(merged.contains("Deska"));
+    EXPECT_TRUE(inOrder(merged, {"Auto", "Sestava stolu", "Šroub", "Židle"}));
     ui.closeWindow();
 }
 
