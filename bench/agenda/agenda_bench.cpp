@@ -4,9 +4,9 @@
 #include "platform/core/text.h"
 #include "practice/codelists/module.h"
 #include "support/figures.h"
+#include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/jdg4.h"
-#include "support/sample/sample.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -3,12 +3,12 @@
 #include "plain_import.h"
 #include "practice/import/import_run.h"
 #include "support/figures.h"
+#include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/karta.h"
 #include "tables/leky.h"
 #include "tables/ucty.h"
 #include "tables/uctyvyk.h"
-#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 

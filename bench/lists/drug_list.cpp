@@ -4,9 +4,9 @@
 #include "practice/codelists/update/loading.h"
 #include "support/figures.h"
 #include "support/sample/code_list_files.h"
+#include "support/sample/sample.h"
 #include "support/station/station.h"
 #include "tables/leky.h"
-#include "support/sample/sample.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "support/figures.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
+#include "support/sample/sample.h"
 #include "support/sibling/seed.h"
 #include "tables/cisico.h"
-#include "support/sample/sample.h"
 
 // A partner's pick with a name pattern, among a firm's hundred thousand partners: from the request to the lookup's
 // first page on the screen.

@@ -7,12 +7,12 @@
 #include "support/figures.h"
 #include "support/plain_wait.h"
 #include "support/program/program.h"
+#include "support/sample/sample.h"
 #include "support/sibling/seed.h"
 #include "tables/poh1.h"
 #include "tables/poh1r.h"
 #include "tables/uct2.h"
 #include "tables/uct2r.h"
-#include "support/sample/sample.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "framework/ui/dialogs/frmteplo.h"
 #include "support/figures.h"
-#include "support/station/station.h"
 #include "support/sample/sample.h"
+#include "support/station/station.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/table/database.h"
 #include "support/base/temp_folder.h"
 #include "support/figures.h"
-#include "tables/uctyvyk.h"
 #include "support/sample/sample.h"
+#include "tables/uctyvyk.h"
 
 #include <gtest/gtest.h>
 
