@@ -163,4 +163,19 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
     return filed;
 }
 
+Result<QSet<qint64>> filedInvoiceNumbers(const Database& database)
+{
+    const auto filed = filedBatches(database, true);
+    ZEPIR_TRY(filed);
+    QSet<qint64> numbers;
+    for (const FiledBatch& file : *filed) {
+        for (const ReadRecord& record : file.records) {
+            const QString number = record["Číslo faktury"].trimmed();
+            if (!number.isEmpty() && number.size() <= 18 && isDigits(number))
+                numbers << number.toLongLong();
+        }
+    }
+    return numbers;
+}
+
 } // namespace zepir

@@ -4,6 +4,10 @@
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/format/batch_file.h"
 
+#include <QSet>
+
+#include <optional>
+
 // What the monthly batch and the batch of registration forms have in common.
 
 namespace zepir {
@@ -89,6 +93,7 @@ private:
     QString cFakCislo_;
     QString invoicesBefore_; ///< the invoice counter as the run found it
     QStringList issuedInvoices_;
+    std::optional<QSet<qint64>> filedInvoices_; ///< read at the first invoice
     RunFiles files_;
     QMap<QString, QString> folders_; ///< the free folder for each period's folder
     struct Row {
