@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -176,6 +178,20 @@ Result<QSet<qint64>> filedInvoiceNumbers(const Database& database)
         }
     }
     return numbers;
+}
+
+Result<int> highestFiledBatch(const Database& database)
+{
+    const auto filed = filedBatches(database, false);
+    ZEPIR_TRY(filed);
+    int highest = 0;
+    for (const FiledBatch& file : *filed) {
+        for (const ReadRecord& record : file.records) {
+            if (record.line.startsWith(u'D'))
+                highest = std::max(highest, record["Číslo dávky"].trimmed().toInt());
+        }
+    }
+    return highest;
 }
 
 } // namespace zepir

@@ -38,5 +38,7 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
 /// The invoice numbers that the practice's invoice files hold: none of them is ever issued again, after a restore or a
 /// run undone too.
 Result<QSet<qint64>> filedInvoiceNumbers(const Database& database);
+/// The highest batch number that the practice's own batch files hold, 0 for none; a restored counter goes on after it.
+Result<int> highestFiledBatch(const Database& database);
 
 } // namespace zepir

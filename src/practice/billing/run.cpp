@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -98,16 +100,18 @@ Status giveBackInvoices(const Database& database, const QString& owner, const QS
     });
 }
 
-/// Whether the open practice's id counter of `table` has drawn `id`: the database is then no older than the run that
-/// drew it, as a restore would bring the counter back with the rows.
-bool hasDrawn(const QString& table, int id)
+/// Whether the open practice's counters have gone as far as the run that drew `id` of `table` and, when it wrote
+/// batches, the batch number `batch`: the database is then no older than the run, as a restore brings the counters
+/// back with the rows. Both, as ids are drawn in blocks that a backup made after an earlier run holds already.
+bool hasDrawn(const QString& table, int id, std::optional<int> batch)
 {
-    return oApp.oUniq && oApp.oUniq->dejlastid(table) >= id;
+    return oApp.oUniq && oApp.oUniq->dejlastid(table) >= id &&
+           (!batch || storedValue(fconfig.nZibPoslDavka).toInt() >= *batch);
 }
 
-/// "DAVKY 123": the overview row that a run stores first; after a tab the user, and the invoice counter as the run
-/// found it and as it left it, which a run that is not recorded gives back. Without the row, the run was cut off
-/// before it had decided anything, perhaps before it had noted its invoices.
+/// "DAVKY 123 41": the overview row that a run stores first, and the last batch number that it drew; after a tab the
+/// user, and the invoice counter as the run found it and as it left it, which a run that is not recorded gives back.
+/// Without the row, the run was cut off before it had decided anything, perhaps before it had noted its invoices.
 class Decision {
 public:
     Decision(const Database& database, const QString& decision) : database_(database), decision_(decision) {}
@@ -127,7 +131,10 @@ public:
             return Settled::Recorded;
         // Files not all named: the commit, which needs them all in place, did not come. All named and the row not
         // there: the run was cut off just before its commit, unless the database is older than the run.
-        return !allNamed || hasDrawn(table, id) ? Settled::Undone : Settled::Unknown;
+        bool hasBatch = false;
+        const int batch = row.section(u' ', 2, 2).toInt(&hasBatch);
+        return !allNamed || hasDrawn(table, id, hasBatch ? std::optional(batch) : std::nullopt) ? Settled::Undone
+                                                                                                : Settled::Unknown;
     }
 
     /// A file that a batch handed over names stays, whatever the run's journal says of it.
@@ -213,9 +220,18 @@ Status settleRuns(const Database& database)
 }
 
 RunOutput::RunOutput(const RunLock& lock)
-    : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()),
+    : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()), batchesBefore_(nPoslDavka_),
       cFakCislo_(storedValue(uconfig.cZibPoslFakt)), invoicesBefore_(cFakCislo_)
 {
+}
+
+int RunOutput::nextBatch()
+{
+    if (!batchesFiledRead_) {
+        nPoslDavka_ = std::max(nPoslDavka_, highestFiledBatch(database_).orThrow());
+        batchesFiledRead_ = true;
+    }
+    return ++nPoslDavka_;
 }
 
 QString RunOutput::nextDocument()
@@ -299,7 +315,8 @@ void RunOutput::drawIds()
             row.set("id_hlava", ids[head - 1]);
     }
     if (!rows_.empty())
-        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front()) + invoicesNote();
+        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front()) +
+                    (nPoslDavka_ > batchesBefore_ ? ' ' + QString::number(nPoslDavka_) : QString()) + invoicesNote();
 }
 
 QString RunOutput::invoicesNote() const

@@ -40,7 +40,8 @@ public:
 
     Database database() const { return database_; }
 
-    int nextBatch() override { return ++nPoslDavka_; }
+    /// Never one that a batch file of the practice holds, as a restore brings back an older counter.
+    int nextBatch() override;
     QString nextDocument() override;
     /// When all are taken, the last one again, and false.
     std::pair<QString, bool> nextInvoice();
@@ -90,6 +91,8 @@ private:
 
     Database database_;
     int nPoslDavka_;
+    int batchesBefore_; ///< the batch counter as the run found it
+    bool batchesFiledRead_ = false;
     QString cFakCislo_;
     QString invoicesBefore_; ///< the invoice counter as the run found it
     QStringList issuedInvoices_;

@@ -158,8 +158,12 @@ TEST_F(FailingNames, AJournalLeftByARecordedRunKeepsItsFilesAndNumbersWhenItsRow
     };
     // A row deleted while the journal could not be erased; a backup of before the month brought back from outside,
     // with its rows and its counters, which the restore of the program would have raised.
-    for (const bool restored : {false, true}) {
-        SCOPED_TRACE(restored ? "restored from outside" : "rows deleted");
+    // The backup either from before this process drew the month's ids, or from after an earlier run drew a block.
+    enum class Door { Deleted, RestoredBeforeIds, RestoredAfterIds };
+    for (const Door door : {Door::Deleted, Door::RestoredBeforeIds, Door::RestoredAfterIds}) {
+        SCOPED_TRACE(int(door));
+        const bool restored = door != Door::Deleted;
+        const Decimal batchBefore = fconfig.nZibPoslDavka();
         options.period = {options.period.month.addMonths(1)};
         const QString month = options.period.cDavMes();
         const QString invoiceBefore = uconfig.cZibPoslFakt();
@@ -196,9 +200,12 @@ TEST_F(FailingNames, AJournalLeftByARecordedRunKeepsItsFilesAndNumbersWhenItsRow
             ASSERT_OK(station.db().reopen(OpenMode::Exclusive));
             ASSERT_OK(station.db().pack());
             ASSERT_OK(station.db().reopen(OpenMode::Shared));
-            ASSERT_OK(oApp.oUniq->nastav_id("DAVKY", lastBatchRow));
-            ASSERT_OK(oApp.oUniq->nastav_id("FAKTURY", lastInvoiceRow));
-            ASSERT_OK(oApp.oUniq->nastav_id("DAVKYR", lastBatchLine));
+            if (door == Door::RestoredBeforeIds) {
+                ASSERT_OK(oApp.oUniq->nastav_id("DAVKY", lastBatchRow));
+                ASSERT_OK(oApp.oUniq->nastav_id("FAKTURY", lastInvoiceRow));
+                ASSERT_OK(oApp.oUniq->nastav_id("DAVKYR", lastBatchLine));
+            }
+            ASSERT_OK(fconfig.nZibPoslDavka.save(batchBefore));
             ASSERT_OK(uconfig.cZibPoslFakt.save(invoiceBefore));
         }
         const QString counter = uconfig.cZibPoslFakt();
