@@ -125,6 +125,7 @@ void backUpAndRestore(Walk& walk)
     walk.ui.menu("Servis|Vytvoření bezpečnostní kopie...");
     walk.ui.check("Přepsat dnešní bezpečnostní kopii?");
     walk.ui.press("OK");
+    walk.ui.answer("Bezpečnostní kopie dat firmy byla vytvořena");
 
     walk.ui.menu("Hromadně|Vymazání předaných účtů...");
     walk.ui.enter("txtDatum", "31.3.2025");

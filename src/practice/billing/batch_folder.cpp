@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -252,27 +254,31 @@ bool RunFiles::eraseAll()
     return erased;
 }
 
-Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored)
+Status settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
+                 const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone)
 {
     if (!fileExists(journal))
         return {};
     const Result<QByteArray> bytes = readFile(journal);
     ZEPIR_TRY(bytes);
     QStringList lines = QString::fromUtf8(*bytes).split('\n');
-    const bool done = stored(lines.takeFirst());
+    const QString decision = lines.takeFirst();
+    lines.removeIf([](const QString& line) { return line.section('\t', 0, 0).isEmpty(); });
+    const bool allNamed =
+        std::ranges::none_of(lines, [](const QString& line) { return QFileInfo(line.section('\t', 0, 0)).isFile(); });
+    const Settled settled = decide(decision, allNamed);
     QStringList folders;
     for (const QString& line : lines) {
         const QString aside = line.section('\t', 0, 0);
         const QString path = resolvePath(line.section('\t', 1, 1));
         const QString digest = line.section('\t', 2, 2);
-        if (aside.isEmpty())
-            continue;
-        if (done && QFileInfo(aside).isFile()) {
+        if (settled == Settled::Recorded && QFileInfo(aside).isFile()) {
             ZEPIR_TRY(renameFile(aside, path));
-        } else if (!done) {
+        } else if (settled != Settled::Recorded) {
             ZEPIR_TRY(eraseFile(aside));
             // Only what this run wrote: the digest tells it from anything that took the name later.
-            if (!digest.isEmpty() && QFileInfo(path).isFile() && digestOf(readFile(path).valueOr({})) == digest)
+            if (settled == Settled::Undone && !digest.isEmpty() && QFileInfo(path).isFile() &&
+                digestOf(readFile(path).valueOr({})) == digest && mayErase(path))
                 ZEPIR_TRY(eraseFile(path));
         }
         folders << folderOf(path);
@@ -280,6 +286,8 @@ Status settleRun(const QString& journal, const std::function<bool(const QString&
     folders.removeDuplicates();
     for (const QString& folder : folders)
         (void)syncFolder(folder, Depth::Entries);
+    if (settled == Settled::Undone && undone)
+        undone();
     return eraseFile(journal);
 }
 

@@ -74,8 +74,20 @@ private:
     bool settled_ = true;
 };
 
+/// What became of a run that was cut off, as its journal and the database tell.
+enum class Settled {
+    Recorded, ///< its rows are stored: its files take their names
+    Undone,   ///< it never reached its commit: what it wrote goes
+    /// Its rows are not there, but it may have committed before they went (a restore, a deleted row): its named files
+    /// may be with the insurer, so they stay.
+    Unknown,
+};
+
 /// Gives their names to the files of a run that was cut off after its rows were stored, and erases those of one cut
-/// off before, named or not; `stored` tells which by the run's decision. Without a journal there is nothing to do.
-Status settleRun(const QString& journal, const std::function<bool(const QString& decision)>& stored);
+/// off before, named or not. `decide` tells which by the run's decision, and by whether every file had its name (a run
+/// that had not named them all cannot have committed). `mayErase` may keep a named file even of a run undone, as one
+/// handed over; `undone` runs after what is erased has gone. Without a journal there is nothing to do.
+Status settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
+                 const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone);
 
 } // namespace zepir

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -161,6 +163,35 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
                          isListed ? row->handedOver : QDate()});
     }
     return filed;
+}
+
+Result<QSet<qint64>> filedInvoiceNumbers(const Database& database)
+{
+    const auto filed = filedBatches(database, true);
+    ZEPIR_TRY(filed);
+    QSet<qint64> numbers;
+    for (const FiledBatch& file : *filed) {
+        for (const ReadRecord& record : file.records) {
+            const QString number = record["Číslo faktury"].trimmed();
+            if (!number.isEmpty() && number.size() <= 18 && isDigits(number))
+                numbers << number.toLongLong();
+        }
+    }
+    return numbers;
+}
+
+Result<int> highestFiledBatch(const Database& database)
+{
+    const auto filed = filedBatches(database, false);
+    ZEPIR_TRY(filed);
+    int highest = 0;
+    for (const FiledBatch& file : *filed) {
+        for (const ReadRecord& record : file.records) {
+            if (record.line.startsWith(u'D'))
+                highest = std::max(highest, record["Číslo dávky"].trimmed().toInt());
+        }
+    }
+    return highest;
 }
 
 } // namespace zepir

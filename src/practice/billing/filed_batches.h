@@ -5,6 +5,7 @@
 #include "practice/billing/format/file_reader.h"
 
 #include <QDate>
+#include <QSet>
 
 // The batch files in a practice's batch folder are the record of what went to the insurers: the overview's rows are
 // only their index, and a delete, a restore or a run cut short changes the rows, never what the insurer holds.
@@ -33,5 +34,11 @@ bool isInvoiceFile(const QString& name);
 /// overview names elsewhere. A file that is there and cannot be read is an error naming it, as what it bills cannot be
 /// told then.
 Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invoices);
+
+/// The invoice numbers that the practice's invoice files hold: none of them is ever issued again, after a restore or a
+/// run undone too.
+Result<QSet<qint64>> filedInvoiceNumbers(const Database& database);
+/// The highest batch number that the practice's own batch files hold, 0 for none; a restored counter goes on after it.
+Result<int> highestFiledBatch(const Database& database);
 
 } // namespace zepir

@@ -10,7 +10,9 @@
 #include "platform/os/paths.h"
 #include "platform/table/errors.h"
 #include "practice/accounts/document_numbers.h"
+#include "practice/billing/davky_fields.h"
 #include "practice/billing/feedback.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/format/invoice_file.h"
 #include "practice/core/settings.h"
 #include "tables/davky.h"
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace zepir {
 namespace {
@@ -48,9 +52,33 @@ QString counterKind()
     return uconfig.cZibPoslFakt.storedName().left(1).toUpper() + "HODNOTA";
 }
 
-/// Puts a user's invoice counter back to where a run that was not recorded found it, unless it has moved on since.
-Status giveBackInvoices(const QString& owner, const QString& before, const QString& last)
+/// Where a run that was not recorded may put its invoice counter back: to where it found it, but never below a number
+/// that an invoice file on disk holds, as that one may be with the insurer. `last` itself when nothing can be given.
+QString givenBackTo(const Database& database, const QString& before, const QString& last)
 {
+    const QString to = last.trimmed();
+    if (to.isEmpty() || to.size() > 18 || !isDigits(to))
+        return last;
+    const qint64 from = isDigits(before.trimmed()) && !isBlank(before) ? before.trimmed().toLongLong() : 0;
+    // Also after a commit that failed, when even reading the database may fail.
+    const Result<QSet<qint64>> filed = attempt([&] { return filedInvoiceNumbers(database); });
+    // What cannot be read may hold any of them: a gap in the series, never a number given twice.
+    if (!filed)
+        return last;
+    qint64 floor = from;
+    for (const qint64 number : *filed) {
+        if (number > floor && number <= to.toLongLong())
+            floor = number;
+    }
+    return floor == from ? before : zeroPadded(floor, int(to.size()));
+}
+
+/// Puts a user's invoice counter back to where a run that was not recorded found it, unless it has moved on since.
+Status giveBackInvoices(const Database& database, const QString& owner, const QString& found, const QString& last)
+{
+    const QString before = givenBackTo(database, found, last);
+    if (before == last)
+        return {};
     const Setting<QString>& counter = uconfig.cZibPoslFakt;
     const bool isOurs = owner == oApp.cUzivatel.left(kStoredNameWidth);
     if (!oApp.oZumpa) {
@@ -72,23 +100,86 @@ Status giveBackInvoices(const QString& owner, const QString& before, const QStri
     });
 }
 
-/// "DAVKY 123": the overview row that a run stores first; after a tab the user, and the invoice counter as the run
-/// found it and as it left it, which a run that is not recorded gives back. Without the row, the run was cut off
-/// before it had decided anything, perhaps before it had noted its invoices.
-bool isStored(const Database& database, const QString& decision)
+/// Whether the open practice's counters have gone as far as the run that drew `id` of `table` and, when it wrote
+/// batches, the batch number `batch`: the database is then no older than the run, as a restore brings the counters
+/// back with the rows. Both, as ids are drawn in blocks that a backup made after an earlier run holds already.
+bool hasDrawn(const QString& table, int id, std::optional<int> batch)
 {
-    const QString row = decision.section(u'\t', 0, 0);
-    const QStringList invoices = decision.section(u'\t', 1).split(u'\t');
-    const bool given = invoices.size() == 3;
-    const QString table = row.section(u' ', 0, 0);
-    bool isNumber = false;
-    const int id = row.section(u' ', 1, 1).toInt(&isNumber);
-    if (!row.isEmpty() && (!isNumber || !database.hasTable(table)))
-        throw Failure(0, "Nelze dokončit přerušenou dávku: neznámý záznam \"" + decision + "\".");
-    const bool stored = !row.isEmpty() && database.rows(table).matching("id", id).exists();
-    if (!stored && given)
-        giveBackInvoices(invoices[0], invoices[1], invoices[2]).orThrow();
-    return stored;
+    return oApp.oUniq && oApp.oUniq->dejlastid(table) >= id &&
+           (!batch || storedValue(fconfig.nZibPoslDavka).toInt() >= *batch);
+}
+
+/// "DAVKY 123 41": the overview row that a run stores first, and the last batch number that it drew; after a tab the
+/// user, and the invoice counter as the run found it and as it left it, which a run that is not recorded gives back.
+/// Without the row, the run was cut off before it had decided anything, perhaps before it had noted its invoices.
+class Decision {
+public:
+    Decision(const Database& database, const QString& decision) : database_(database), decision_(decision) {}
+
+    Settled settled(bool allNamed) const
+    {
+        const QString row = decision_.section(u'\t', 0, 0);
+        const QString table = row.section(u' ', 0, 0);
+        bool isNumber = false;
+        const int id = row.section(u' ', 1, 1).toInt(&isNumber);
+        if (row.isEmpty())
+            return Settled::Undone;
+        if (!isNumber || !database_.hasTable(table))
+            throw Failure(0, "Nelze dokončit přerušenou dávku: neznámý záznam \"" + decision_ + "\".");
+        // A row deleted since still says that the run was recorded.
+        if (database_.rows(table).withDeleted().matching("id", id).exists())
+            return Settled::Recorded;
+        // Files not all named: the commit, which needs them all in place, did not come. All named and the row not
+        // there: the run was cut off just before its commit, unless the database is older than the run.
+        bool hasBatch = false;
+        const int batch = row.section(u' ', 2, 2).toInt(&hasBatch);
+        return !allNamed || hasDrawn(table, id, hasBatch ? std::optional(batch) : std::nullopt) ? Settled::Undone
+                                                                                                : Settled::Unknown;
+    }
+
+    /// A file that a batch handed over names stays, whatever the run's journal says of it.
+    bool mayErase(const QString& path) const
+    {
+        const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        for (const auto& row : database_.rows<DAVKY>()) {
+            for (const bool eu : {false, true}) {
+                const DavkyFields& fields = davkyFields(eu);
+                if (!row[fields.odeslana].isValid())
+                    continue;
+                for (const auto& field : {fields.kdavka, fields.fdavka}) {
+                    const QString named = runFilePath(row[field]);
+                    if (!isBlank(named) &&
+                        QDir::cleanPath(QFileInfo(resolvePath(QDir::fromNativeSeparators(named))).absoluteFilePath()) ==
+                            file)
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void giveBack() const
+    {
+        const QStringList invoices = decision_.section(u'\t', 1).split(u'\t');
+        if (invoices.size() == 3)
+            giveBackInvoices(database_, invoices[0], invoices[1], invoices[2]).orThrow();
+    }
+
+private:
+    Database database_;
+    QString decision_;
+};
+
+Status settleJournal(const Database& database, const QString& journal)
+{
+    std::optional<Decision> decision;
+    return settleRun(
+        journal,
+        [&](const QString& decided, bool allNamed) {
+            decision.emplace(database, decided);
+            return decision->settled(allNamed);
+        },
+        [&](const QString& path) { return decision->mayErase(path); }, [&] { decision->giveBack(); });
 }
 
 } // namespace
@@ -99,9 +190,7 @@ Result<RunLock> RunLock::take(const Database& database)
     if (!batches.lockHeader())
         return Error{TableError::kRowLocked,
                      "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
-    ZEPIR_TRY(attempt([&] {
-        return settleRun(journalOf(database), [&](const QString& decision) { return isStored(database, decision); });
-    }));
+    ZEPIR_TRY(attempt([&] { return settleJournal(database, journalOf(database)); }));
     return RunLock(std::move(batches));
 }
 
@@ -119,8 +208,7 @@ Status settleBeforeRestore(const QString& folder)
     const Result<Database> database = Database::open(databaseIn(folder), OpenMode::ReadOnly);
     if (!database)
         return refused(database.error());
-    const Status settled = attempt(
-        [&] { return settleRun(journal, [&](const QString& decision) { return isStored(*database, decision); }); });
+    const Status settled = attempt([&] { return settleJournal(*database, journal); });
     return settled ? settled : Status(refused(settled.error()));
 }
 
@@ -132,9 +220,18 @@ Status settleRuns(const Database& database)
 }
 
 RunOutput::RunOutput(const RunLock& lock)
-    : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()),
+    : database_(lock.database()), nPoslDavka_(storedValue(fconfig.nZibPoslDavka).toInt()), batchesBefore_(nPoslDavka_),
       cFakCislo_(storedValue(uconfig.cZibPoslFakt)), invoicesBefore_(cFakCislo_)
 {
+}
+
+int RunOutput::nextBatch()
+{
+    if (!batchesFiledRead_) {
+        nPoslDavka_ = std::max(nPoslDavka_, highestFiledBatch(database_).orThrow());
+        batchesFiledRead_ = true;
+    }
+    return ++nPoslDavka_;
 }
 
 QString RunOutput::nextDocument()
@@ -145,8 +242,12 @@ QString RunOutput::nextDocument()
 
 std::pair<QString, bool> RunOutput::nextInvoice()
 {
+    // A restore brings back an older counter and rows, while the invoice files that the insurers hold stay.
+    if (!filedInvoices_)
+        filedInvoices_ = filedInvoiceNumbers(database_).orThrow();
     const std::optional<QString> free = dejcisfakt(cFakCislo_, [this](const QString& number) {
-        return issuedInvoices_.contains(number) || database_.matching(FAKTURY::doklad, number).exists();
+        return issuedInvoices_.contains(number) || filedInvoices_->contains(number.toLongLong()) ||
+               database_.matching(FAKTURY::doklad, number).exists();
     });
     cFakCislo_ = free.value_or(cFakCislo_);
     issuedInvoices_ << cFakCislo_;
@@ -214,7 +315,8 @@ void RunOutput::drawIds()
             row.set("id_hlava", ids[head - 1]);
     }
     if (!rows_.empty())
-        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front()) + invoicesNote();
+        decision_ = rows_.front().row.definition().name + ' ' + QString::number(ids.front()) +
+                    (nPoslDavka_ > batchesBefore_ ? ' ' + QString::number(nPoslDavka_) : QString()) + invoicesNote();
 }
 
 QString RunOutput::invoicesNote() const
@@ -259,7 +361,7 @@ bool RunOutput::giveBackInvoices() const
 {
     // Should even this fail, the numbers are a gap in the series, never given twice.
     return issuedInvoices_.isEmpty() ||
-           zepir::giveBackInvoices(oApp.cUzivatel.left(kStoredNameWidth), invoicesBefore_, cFakCislo_);
+           zepir::giveBackInvoices(database_, oApp.cUzivatel.left(kStoredNameWidth), invoicesBefore_, cFakCislo_);
 }
 
 Status RunOutput::produce(const std::function<void()>& compose)

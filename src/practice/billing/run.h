@@ -4,6 +4,10 @@
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/format/batch_file.h"
 
+#include <QSet>
+
+#include <optional>
+
 // What the monthly batch and the batch of registration forms have in common.
 
 namespace zepir {
@@ -36,7 +40,8 @@ public:
 
     Database database() const { return database_; }
 
-    int nextBatch() override { return ++nPoslDavka_; }
+    /// Never one that a batch file of the practice holds, as a restore brings back an older counter.
+    int nextBatch() override;
     QString nextDocument() override;
     /// When all are taken, the last one again, and false.
     std::pair<QString, bool> nextInvoice();
@@ -86,9 +91,12 @@ private:
 
     Database database_;
     int nPoslDavka_;
+    int batchesBefore_; ///< the batch counter as the run found it
+    bool batchesFiledRead_ = false;
     QString cFakCislo_;
     QString invoicesBefore_; ///< the invoice counter as the run found it
     QStringList issuedInvoices_;
+    std::optional<QSet<qint64>> filedInvoices_; ///< read at the first invoice
     RunFiles files_;
     QMap<QString, QString> folders_; ///< the free folder for each period's folder
     struct Row {

@@ -3,12 +3,17 @@
 #include "practice/accounts/accounts.h"
 #include "practice/billing/batch_test.h"
 #include "practice/billing/file_calls.h"
+#include "practice/billing/format/file_reader.h"
 #include "tables/davky.h"
+#include "tables/davkyr.h"
 #include "tables/faktury.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -128,6 +133,100 @@ TEST_F(FailingNames, AJournalLeftByARecordedRunIsSettledBeforeARestoreAndKeepsTh
     ASSERT_OK(settleRuns(station.db()));
     EXPECT_EQ(namedFiles(), handedOver);
     EXPECT_EQ(uconfig.cZibPoslFakt(), lastInvoice);
+}
+
+TEST_F(FailingNames, AJournalLeftByARecordedRunKeepsItsFilesAndNumbersWhenItsRowsGoWithoutTheProgramKnowing)
+{
+    ASSERT_OK(billMonth({}));
+    const int operations = trap.seen;
+    const QString journal = folderOf(station.db().path()) + ".~davka.run";
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QString& path : namedFiles())
+            files[path] = readFile(path).orThrow();
+        return files;
+    };
+    const auto invoicesOnDisk = [&] {
+        std::set<qint64> numbers;
+        for (const QString& path : namedFiles()) {
+            if (fileNameOf(path).startsWith("FDAVKA")) {
+                for (const ReadRecord& record : readFdavka(readFile(path).orThrow()))
+                    numbers.insert(record["Číslo faktury"].toLongLong());
+            }
+        }
+        return numbers;
+    };
+    // A row deleted while the journal could not be erased; a backup of before the month brought back from outside,
+    // with its rows and its counters, which the restore of the program would have raised.
+    // The backup either from before this process drew the month's ids, or from after an earlier run drew a block.
+    enum class Door { Deleted, RestoredBeforeIds, RestoredAfterIds };
+    for (const Door door : {Door::Deleted, Door::RestoredBeforeIds, Door::RestoredAfterIds}) {
+        SCOPED_TRACE(int(door));
+        const bool restored = door != Door::Deleted;
+        const Decimal batchBefore = fconfig.nZibPoslDavka();
+        options.period = {options.period.month.addMonths(1)};
+        const QString month = options.period.cDavMes();
+        const QString invoiceBefore = uconfig.cZibPoslFakt();
+        // The erasure of the journal, the last call, fails after the commit.
+        ASSERT_OK(billMonth({operations, operations + 1}));
+        ASSERT_TRUE(fileExists(journal));
+        const auto handedOver = contents();
+        const qint64 highest = *invoicesOnDisk().rbegin();
+        // The counters as a backup of before the month held them, before this process drew the month's ids.
+        const auto before = [&](const auto& rows, const auto& id) {
+            int lowest = std::numeric_limits<int>::max();
+            for (const auto& row : rows)
+                lowest = std::min(lowest, int(row[id]));
+            return lowest - 1;
+        };
+        const int lastBatchRow = before(station.db().matching(DAVKY::mes, month), DAVKY::id);
+        const int lastInvoiceRow = before(station.db().matching(FAKTURY::mes, month), FAKTURY::id);
+        QList<int> heads;
+        for (const auto& row : station.db().matching(DAVKY::mes, month))
+            heads << row[DAVKY::id];
+        int lastBatchLine = std::numeric_limits<int>::max();
+        for (const auto& line : station.db().rows<DAVKYR>()) {
+            if (heads.contains(line[DAVKYR::id_hlava]))
+                lastBatchLine = std::min(lastBatchLine, line[DAVKYR::id] - 1);
+        }
+
+        ASSERT_GT(station.db().matching(DAVKY::mes, month).remove(), 0);
+        ASSERT_GT(station.db().matching(FAKTURY::mes, month).remove(), 0);
+        if (restored) {
+            ASSERT_OK(station.db().transact([&] {
+                for (const int head : heads)
+                    station.db().matching(DAVKYR::id_hlava, head).remove();
+            }));
+            ASSERT_OK(station.db().reopen(OpenMode::Exclusive));
+            ASSERT_OK(station.db().pack());
+            ASSERT_OK(station.db().reopen(OpenMode::Shared));
+            if (door == Door::RestoredBeforeIds) {
+                ASSERT_OK(oApp.oUniq->nastav_id("DAVKY", lastBatchRow));
+                ASSERT_OK(oApp.oUniq->nastav_id("FAKTURY", lastInvoiceRow));
+                ASSERT_OK(oApp.oUniq->nastav_id("DAVKYR", lastBatchLine));
+            }
+            ASSERT_OK(fconfig.nZibPoslDavka.save(batchBefore));
+            ASSERT_OK(uconfig.cZibPoslFakt.save(invoiceBefore));
+        }
+        const QString counter = uconfig.cZibPoslFakt();
+        ASSERT_OK(settleRuns(station.db()));
+        EXPECT_FALSE(fileExists(journal));
+        EXPECT_EQ(contents(), handedOver);
+        EXPECT_EQ(uconfig.cZibPoslFakt(), counter);
+
+        // The next run bills other accounts, under numbers that no file holds.
+        options.period = {options.period.month.addMonths(1)};
+        const auto held = invoicesOnDisk();
+        ASSERT_OK(billMonth({}));
+        std::set<qint64> issued;
+        std::ranges::set_difference(invoicesOnDisk(), held, std::inserter(issued, issued.end()));
+        ASSERT_EQ(issued.size(), 2u);
+        EXPECT_GT(*issued.begin(), highest);
+        for (const auto& [path, bytes] : handedOver)
+            EXPECT_EQ(readFile(path).valueOr({}), bytes) << path.toStdString();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 /// The batch folder, set elsewhere than the practice (a stick, a share), taken away at one call of the run.

@@ -17,6 +17,8 @@ public:
     /// Today's backup of the open practice, for which nobody else may be in it. The database is open shared afterwards.
     /// The daily run `offersPassword`: at the first backup the administrator is asked to choose one.
     bool backUp(const QString& backupFolder, bool offersPassword = false);
+    /// After `backUp`: whether its warning of files left out has said already that the archive was written.
+    bool saidWritten() const { return !missing_.isEmpty(); }
     /// Restores the open practice from a daily backup once `confirm` agrees, and leaves its database closed. The
     /// replaced data go to `keepAs`.
     Restore::Outcome restore(const QString& archive, const QString& keepAs, const std::function<bool()>& confirm);

@@ -24,6 +24,8 @@
 #include "platform/table/errors.h"
 #include "platform/widgets/notice.h"
 
+#include <QDir>
+
 namespace zepir {
 namespace {
 
@@ -91,8 +93,22 @@ Afterwards afterRestore(bool restored)
 Afterwards backUp()
 {
     const QString folder = backupFolder();
-    if (dlg_vytbk(folder).run() && !dlgbackup("Zálohování dat firmy").backUp(folder))
+    if (!dlg_vytbk(folder).run())
+        return Afterwards::Stay;
+    bool written = false;
+    bool said = false;
+    {
+        dlgbackup window("Zálohování dat firmy");
+        written = window.backUp(folder);
+        said = window.saidWritten();
+    }
+    // Only once the archive has taken its name, synced, and the practice is open again.
+    if (!written)
         msg::chyba("Nepodařilo se provést bezpečnostní kopii dat této firmy.");
+    else if (!said)
+        msg::info("Bezpečnostní kopie dat firmy byla vytvořena do souboru " +
+                      QDir::toNativeSeparators(todaysFile(folder, "ZIP")) + ".",
+                  "Vytváření bezpečnostní kopie");
     return Afterwards::Stay;
 }
 

@@ -62,6 +62,8 @@ protected:
 TEST_F(Restoring, ADailyBackupBringsEverythingBack)
 {
     backUpAgain();
+    ui.answer("Bezpečnostní kopie dat firmy byla vytvořena do souboru " + QDir::toNativeSeparators(backups) +
+              "20250405.ZIP.");
     const auto before = contentsOf(practice);
     work();
     addFiles();

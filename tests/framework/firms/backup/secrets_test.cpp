@@ -58,6 +58,7 @@ protected:
         ui.menu("Servis|Vytvoření bezpečnostní kopie...");
         ui.check("Přepsat dnešní bezpečnostní kopii?");
         ui.press("OK");
+        ui.answer("Bezpečnostní kopie dat firmy byla vytvořena");
         archive("uzivatel.zip");
         sys_bk_system();
         QStringList archives = {outside / "denni.zip", daily, outside / "uzivatel.zip"};

@@ -1,5 +1,6 @@
 #include "practice/accounts/module.h"
 #include "practice/billing/checks.h"
+#include "practice/billing/file_calls.h"
 #include "practice/billing/format/file_reader.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/account_dialogs.h"
@@ -237,6 +238,33 @@ TEST_F(Runs, AFailedWriteOrClosingShowsNoSuccess)
     billMonth();
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
     EXPECT_EQ((*station.db().rows<DAVKY>().first())[DAVKY::fakcislo], "0000000001");
+}
+
+TEST_F(Runs, AJournalThatCannotBeErasedAfterTheCommitIsSaidAndTheNextRunKeepsTheBatch)
+{
+    addBillable(account(2));
+    const QString journal = folderOf(station.db().path()) + ".~davka.run";
+    file_calls::NameTrap& trap = file_calls::nameTrap;
+    // The journal written, the two files named, and then both erasures of the journal fail.
+    trap = {.armed = true, .folder = QFile::encodeName(folder.path()).toStdString(), .failing = {4, 5}};
+    startBatch();
+    confirmBatch();
+    ui.answer("Dávka byla zaznamenána, ale soubor " + QDir::toNativeSeparators(journal) +
+              ", který zapisování dávky hlídá, se nepodařilo vymazat.");
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    trap = {};
+    ASSERT_TRUE(fileExists(journal));
+    EXPECT_EQ(openAccounts(), 0);
+    const QByteArray kdavka = readFile(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111").orThrow();
+    const QByteArray fdavka = readFile(folder / "SPRAVCE/D_2025_03_P/FDAVKA.111").orThrow();
+
+    // The next run settles it and keeps what it recorded.
+    startBatch();
+    ui.answer("neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
+    EXPECT_FALSE(fileExists(journal));
+    EXPECT_EQ(readFile(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111").valueOr({}), kdavka);
+    EXPECT_EQ(readFile(folder / "SPRAVCE/D_2025_03_P/FDAVKA.111").valueOr({}), fdavka);
+    EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)
