@@ -10,9 +10,9 @@ namespace zepir {
 class Database;
 class Record;
 
-/// What a service holds of a row that the practice sent it: the row as it stood once marked, who it is of and what it
-/// is, as the user knows them. It is kept beside the database, one small file a sending, so that a restore of an
-/// earlier backup can mark the restored row again and nothing goes out twice.
+/// A sending of a row to a state service, as its note names it. The note, which also holds the row as it stood once
+/// marked, is kept beside the database, one small file a sending, so that a restore of an earlier backup can mark the
+/// restored row again and nothing goes out twice.
 struct SentDocument {
     /// The logical field that says the row was sent this way ("erecept", "euzis", "ehpn1").
     QString mark;
