@@ -14,6 +14,7 @@
 #include "practice/core/kept_series.h"
 #include "practice/core/payment_details.h"
 #include "practice/core/personal_data.h"
+#include "practice/core/sent_documents.h"
 #include "practice/dental/module.h"
 #include "practice/import/module.h"
 #include "practice/menu/pad_sets.h"
@@ -48,6 +49,7 @@ void registerModules()
     registerSickLeave();
     registerBilling();
     registerKeptSeries();
+    registerSentDocuments();
     registerPrescriptions();
     registerVaccination();
     registerImport();

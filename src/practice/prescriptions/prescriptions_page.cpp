@@ -11,6 +11,7 @@
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "platform/widgets/notice.h"
+#include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/attachments.h"
 #include "practice/prescriptions/prescription_print.h"
@@ -110,7 +111,7 @@ json contentOf(const Database& practice, const Record& prescription, const Recor
 
 /// Sends the document; on success its row records what the agency gave it, and the agency's warning is shown.
 bool sendAndMark(sukl& client, const QString& action, const QString& notice, const Database& practice,
-                 const TableDef& table, int id, const char* sentMark)
+                 const TableDef& table, int id, const SentDocument& sending)
 {
     const DateTime sent = Clock::now();
     if (!callAgency(client, action, notice))
@@ -118,11 +119,12 @@ bool sendAndMark(sukl& client, const QString& action, const QString& notice, con
     std::optional<Record> stored = practice.rows(table).where(Expr::field("id") == id).first();
     if (!stored)
         return false;
-    stored->set(sentMark, true)
+    stored->set(sending.mark, true)
         .set("dat_odesl", sent)
         .set("id_zpravy", client.lc_resp_id_zpravy.left(36))
         .set("carkod", client.lc_resp_id_dokladu.left(25))
         .set("dat_prij", Clock::now());
+    noteSentDocument(practice, *stored, sending);
     practice.update(*stored);
     showAgencyWarning(client);
     return true;
@@ -180,8 +182,14 @@ bool sendPrescription(const Database& practice, const RecordOf<RECEPTY>& prescri
     client.oDocument.dDatumVystaveni = prescription[RECEPTY::datum];
     client.oDocument.dPlatnostDo = prescription[RECEPTY::platdo];
     client.oDocument.oObsah = contentOf(practice, prescription, patient.value_or(RecordOf<KARTA>()));
+    const Record card = patient.value_or(RecordOf<KARTA>());
+    const SentDocument sending{.mark = "erecept",
+                               .patient = patientOf(card.get<QString>("jmeno"), card.get<QString>("rod_cis")),
+                               .document =
+                                   QString("e-recept ze dne %1 (%2)")
+                                       .arg(dtoc(prescription[RECEPTY::datum]), prescription[RECEPTY::rad1].trimmed())};
     return sendAndMark(client, "ZalozitPredpis", "Posílám recept do CÚ SUKL...", practice, RECEPTY::definition(),
-                       prescription[RECEPTY::id], "erecept");
+                       prescription[RECEPTY::id], sending);
 }
 
 bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, const QString& notification)
@@ -199,8 +207,13 @@ bool sendVoucher(const Database& practice, const RecordOf<POUKAZY>& voucher, con
                                {"notifikace", utf8(notification)},
                                // The specialty by which the store judges the voucher's restrictions of prescription.
                                {"odbornost_ome", utf8(uconfig.cZibOme().trimmed())}};
+    const SentDocument sending{
+        .mark = "epoukaz",
+        .patient = patientOf(voucher[POUKAZY::jmeno], voucher[POUKAZY::rod_cis]),
+        .document =
+            QString("ePoukaz ze dne %1 (%2)").arg(dtoc(voucher[POUKAZY::datum]), voucher[POUKAZY::nazev].trimmed())};
     return sendAndMark(client, "ZalozitPoukaz", "Posílám poukaz do CÚeP SUKL...", practice, POUKAZY::definition(),
-                       voucher[POUKAZY::id], "epoukaz");
+                       voucher[POUKAZY::id], sending);
 }
 
 PrescriptionsPage::PrescriptionsPage(frmKarta& card)

@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
+#include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/sickleave/case_details.h"
 #include "practice/sickleave/hpn.h"
@@ -91,6 +92,13 @@ Status fileSickNote(const Database& database, hpn& client, const RecordOf<HPN>& 
             .set(HPN::dat_ptdpn, acceptedAt(client))
             .set(HPN::id_ptdpn, id)
             .set(HPN::ptdpn, workingDate());
+    const SentDocument sending{
+        .mark = filing == "RDPN1"   ? "ehpn1"
+                : filing == "RDPN3" ? "ehpn2"
+                                    : "eptdpn",
+        .patient = patientOf(row[HPN::jmeno], row[HPN::rod_cis]),
+        .document = QString("%1 neschopenky %2 od %3").arg(filing, decisionNumberOf(row), dtoc(row[HPN::neschod]))};
+    noteSentDocument(database, filed, sending);
     return database.transact([&] { database.update(filed); });
 }
 

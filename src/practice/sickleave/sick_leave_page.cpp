@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
+#include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
 #include "practice/sickleave/card_forms.h"
@@ -678,6 +679,10 @@ bool SickLeavePage::file(Record& row, const QString& kind, const std::map<QStrin
     row.set("e" + suffix, true)
         .set("dat_" + suffix, acceptedAt(client))
         .set("id_" + suffix, client.replyValue("idPodani"));
+    noteSentDocument(card_.patients().database(), row,
+                     {.mark = "e" + suffix,
+                      .patient = patientOf(row.get<QString>("jmeno"), row.get<QString>("rod_cis")),
+                      .document = kind.toUpper() + " k neschopence " + decisionNumberOf(sickNote)});
     store(row);
     return true;
 }
@@ -752,6 +757,11 @@ void SickLeavePage::newCareNeed()
     const auto [icpe, porcislo] = splitDecisionNumber(client.replyValue("cisloRozhodnuti"));
     row.set(POP::icpe, icpe).set(POP::porcislo, porcislo);
     row.set(POP::epop1, true).set(POP::dat_rpop1, acceptedAt(client)).set(POP::id_rpop1, client.replyValue("idPodani"));
+    noteSentDocument(
+        card_.patients().database(), row,
+        {.mark = "epop1",
+         .patient = patientOf(row[POP::jmeno], row[POP::rod_cis]),
+         .document = "rozhodnutí o potřebě ošetřování " + icpe + porcislo + " ze dne " + dtoc(row[POP::datum])});
     store(row);
     msg::info("Rozhodnutí bylo přijato do IKR ČSSZ.", "RPOP/RPDP");
 }

@@ -9,6 +9,7 @@
 #include "platform/expr/expr.h"
 #include "platform/net/json_text.h"
 #include "platform/table/database.h"
+#include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
 #include "practice/vaccination/covid_dialogs.h"
@@ -61,8 +62,10 @@ DateTime answerMoment(const nlohmann::ordered_json& answer, const char* key)
     return moment.isValid() ? DateTime(moment) : Clock::now();
 }
 
-/// Writes one stored row of `table` by its id; false with the error shown when it could not be written.
-bool updateStored(const TableDef& table, int id, const std::function<void(Record&)>& change, const QString& title)
+/// Writes one stored row of `table` by its id; false with the error shown when it could not be written. A row that a
+/// service now holds is kept as `sending` first.
+bool updateStored(const TableDef& table, int id, const std::function<void(Record&)>& change, const QString& title,
+                  const std::optional<SentDocument>& sending = std::nullopt)
 {
     const Database practice = practiceDatabase();
     const Status written = practice.transact([&] {
@@ -70,11 +73,22 @@ bool updateStored(const TableDef& table, int id, const std::function<void(Record
         if (!stored)
             return;
         change(*stored);
+        if (sending)
+            noteSentDocument(practice, *stored, *sending);
         practice.update(*stored);
     });
     if (!written)
         msg::vystraha(written.error().text, title);
     return bool(written);
+}
+
+SentDocument sentDose(const Record& vaccination, const QString& mark)
+{
+    return {.mark = mark,
+            .patient = patientOf(vaccination.get<QString>("jmeno"), vaccination.get<QString>("rod_cis")),
+            .document = QString("očkování ze dne %1 (%2, šarže %3)")
+                            .arg(dtoc(vaccination.get<QDate>("datum")), vaccination.get<QString>("nazev").trimmed(),
+                                 vaccination.get<QString>("sarze").trimmed())};
 }
 
 } // namespace
@@ -344,7 +358,7 @@ void VaccinationPage::sendToStore()
             if (!row.get<QDate>("pristiod").isValid())
                 row.set("pristiod", shown.ld_datumpristidavkyod).set("pristido", shown.ld_datumpristidavkydo);
         },
-        "Odeslat do CÚzO");
+        "Odeslat do CÚzO", sentDose(vaccination, "ecuzo"));
     ockovani_.goTo(ockovani_.recno());
     card_.refresh();
 }
@@ -376,7 +390,7 @@ void VaccinationPage::sendToRegistry()
             row.set("euzis", true).set("dat_uzis", sent).set("id_uzis", client.value("id").toInt());
             row.set("cisdavky", client.value("cisloDavky").left(36));
         },
-        "Odeslat do ISIN");
+        "Odeslat do ISIN", sentDose(vaccination, "euzis"));
     ockovani_.goTo(ockovani_.recno());
     card_.refresh();
 }
