@@ -1,4 +1,5 @@
 #include "framework/app/program.h"
+#include "framework/ui/browser/module.h"
 #include "platform/os/fonts.h"
 #include "practice/menu/product.h"
 
@@ -7,5 +8,12 @@
 int main(int argc, char** argv)
 {
     const zepir::GuardedApplication application(argc, argv);
-    return zepir::start(zepir::practiceProduct(), QApplication::arguments().mid(1));
+    // The web engine is linked into the program alone: its library carries standard classes without their type
+    // information, which the sanitizers of the other programs, the tests among them, take for broken objects.
+    zepir::Product product = zepir::practiceProduct();
+    product.registerModules = [modules = product.registerModules] {
+        modules();
+        zepir::registerBrowser();
+    };
+    return zepir::start(product, QApplication::arguments().mid(1));
 }

@@ -1,7 +1,6 @@
 #include "practice/menu/product.h"
 
 #include "framework/context/registry.h"
-#include "framework/ui/browser/module.h"
 #include "practice/accounts/module.h"
 #include "practice/addressbook/module.h"
 #include "practice/attachments/module.h"
@@ -56,7 +55,6 @@ void registerModules()
     registerOffice();
     registerPadSets();
     registerPrints();
-    registerBrowser();
     // The cash count and the tax calculator of F6 and F7 serve the sibling products: here the keys do nothing.
     menuActions().add("hkf6", [] {});
     menuActions().add("hkf7", [] {});
