@@ -7,12 +7,15 @@
 #include "framework/context/settings.h"
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
+#include "framework/ui/base/zibdlg.h"
 #include "practice/core/settings.h"
+#include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/prints/module.h"
 #include "support/driver/driver.h"
 #include "support/print/fake_printers.h"
 #include "support/surgery/surgery.h"
+#include "tables/karta.h"
 
 namespace zepir {
 namespace {
@@ -77,6 +80,41 @@ TEST_F(Standing, AUserRemovedAtAnotherStationIsToldAtTheNextWindowAndTheProgramE
     EXPECT_EQ(quits, 2);
     EXPECT_EQ(oApp.oSession->dej_pocforms(), 0);
     EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(Standing, AWindowAlreadyOpenHoldsAUserToHisRightsAsTheyStandNow)
+{
+    // Lowered while editing the card: the save is refused, and what she typed stays in the box.
+    openCards();
+    ui.page("Karta");
+    ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+    ui.enter("PSČ", "56201");
+    lowestRights(administrators, "sestra").orThrow();
+    ui.key(Qt::Key_Right, Qt::ControlModifier);
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_EQ(ui.text("PSČ"), "562 01");
+    EXPECT_EQ(db.find(KARTA::rod_cis, "80-01-01/1238").value()[KARTA::psc], "");
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(Standing, AUserRemovedWhileTheCardIsOpenIsToldAtItsNextPage)
+{
+    openCards();
+    ASSERT_TRUE(zrusuziv(*administrators, "sestra"));
+    ui.page("Karta");
+    ui.answer("Uživatel sestra byl mezitím zrušen. Program bude ukončen.");
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Standing, ADialogThatCodeOpensAsksTheUsersStandingFirst)
+{
+    ASSERT_TRUE(zrusuziv(*administrators, "sestra"));
+    bool ran = true;
+    ui.start([&] { ran = zibdlg("pokus", "Pokus").run(); });
+    ui.answer("Uživatel sestra byl mezitím zrušen. Program bude ukončen.");
+    EXPECT_TRUE(ui.hasReturned());
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace
