@@ -8,11 +8,15 @@
 #include "framework/context/sezeni.h"
 #include "framework/print/module.h"
 #include "framework/ui/base/zibdlg.h"
+#include "framework/ui/grid/zibgrd.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "practice/core/settings.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
 #include "practice/prints/module.h"
 #include "support/driver/driver.h"
+#include "support/os/desktop.h"
 #include "support/print/fake_printers.h"
 #include "support/surgery/surgery.h"
 #include "tables/karta.h"
@@ -95,6 +99,18 @@ TEST_F(Standing, AWindowAlreadyOpenHoldsAUserToHisRightsAsTheyStandNow)
     EXPECT_EQ(ui.text("PSČ"), "562 01");
     EXPECT_EQ(db.find(KARTA::rod_cis, "80-01-01/1238").value()[KARTA::psc], "");
     EXPECT_EQ(quits, 0);
+}
+
+TEST_F(Standing, AListsExportAsksTheLevelAsAnotherStationHasStoredIt)
+{
+    const FakeDesktop desktop;
+    openCards();
+    lowestRights(administrators, "sestra").orThrow();
+    zibgrd& list = *zibgrd::of(&ui.widget("Zibgrd1"));
+    ui.start([&] { list.export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(Standing, AUserRemovedWhileTheCardIsOpenIsToldAtItsNextPage)
