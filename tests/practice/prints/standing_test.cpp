@@ -30,7 +30,6 @@ struct Standing : Surgery {
         registerPatients();
         registerPrint();
         registerPrints();
-        addPatient();
         // The nurse works at 85 in the card index, as the administrator stored it.
         config rights = loadConfig(Level::Rights, oApp.oZumpa, "sestra").orThrow();
         rights.set(uprava.iZibKartot, int(Access::PrintPersonalData));
@@ -51,6 +50,7 @@ struct Standing : Surgery {
     }
 
     /// The administrator's station, with its own handle of the practice's settings.
+    Patient patient = addPatient();
     std::shared_ptr<zumpa> administrators = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
     int quits = 0;
     FakePrinters printers;
@@ -111,6 +111,17 @@ TEST_F(Standing, AListsExportAsksTheLevelAsAnotherStationHasStoredIt)
     ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
     EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(Standing, APrintFromAWindowAlreadyOpenAsksTheLevelAsItStandsNow)
+{
+    addAccount(patient);
+    openCards();
+    ui.page("Účty (F9)");
+    lowestRights(administrators, "sestra").orThrow();
+    ui.press("Tisk účtu...");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 TEST_F(Standing, AUserRemovedWhileTheCardIsOpenIsToldAtItsNextPage)
