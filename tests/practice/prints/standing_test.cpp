@@ -11,6 +11,7 @@
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "practice/core/personal_data.h"
 #include "practice/core/settings.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -20,6 +21,8 @@
 #include "support/print/fake_printers.h"
 #include "support/surgery/surgery.h"
 #include "tables/karta.h"
+
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -121,6 +124,19 @@ TEST_F(Standing, APrintFromAWindowAlreadyOpenAsksTheLevelAsItStandsNow)
     lowestRights(administrators, "sestra").orThrow();
     ui.press("Tisk účtu...");
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(Standing, ThePrintDialogAsksTheLevelAsItStandsWhenItPrints)
+{
+    // Under protection the patients' list needs her level in the card index, which she had when the dialog opened.
+    registerPersonalDataRules();
+    aplconfig.lZibGdpr.set(true);
+    const auto unprotected = qScopeGuard([] { aplconfig.lZibGdpr.set(false); });
+    ui.start([] { menuActions().run("soupis"); });
+    lowestRights(administrators, "sestra").orThrow();
+    ui.press("cmdTisk");
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky");
     EXPECT_TRUE(printers.jobs.empty());
 }
 
