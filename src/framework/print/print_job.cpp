@@ -7,6 +7,7 @@
 #include "framework/context/rights.h"
 #include "framework/context/session_form.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/print/export_formats.h"
 #include "framework/print/rendering.h"
 #include "framework/sys/roles.h"
@@ -104,6 +105,9 @@ bool PrintJob::start()
 
 bool PrintJob::refusesPersonalData() const
 {
+    // The print dialog may have stood open while another station lowered or removed the user.
+    if (!passesWindowGate())
+        return true;
     return tellsRefusal(personalDataRefusal(cSestava ? &*cSestava : nullptr), cKomentar());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/context/status.h"
 #include "framework/print/delivery.h"
 #include "framework/selection/frmfulltext.h"
@@ -247,7 +248,7 @@ void frmvyber::init_grid(bool marksOnly)
     }
     grid->onActivate([this] { najdi_zaznam(); });
     // The result shows the agenda's data, so its export and print ask the agenda's right, whichever way they come.
-    grid->rightOf([this] { return liPravo; }).npravogdpr = exportLevel();
+    grid->rightOf([this] { return levelNow(); }).npravogdpr = exportLevel();
     QHeaderView* header = grid->view().horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { guard([&] { setrid_cur(column); }); });
     gridHolder_->layout()->addWidget(grid);
@@ -350,9 +351,17 @@ int frmvyber::exportLevel() const
     return std::max(liPravoGDPR, int(Access::Print));
 }
 
+int frmvyber::levelNow() const
+{
+    // Another station may have lowered him since the selection opened.
+    if (!passesWindowGate())
+        return 0;
+    return std::min(liPravo, loDefinice.npravo ? loDefinice.npravo() : 99);
+}
+
 bool frmvyber::mayExport(const QString& title) const
 {
-    if (liPravo < exportLevel()) {
+    if (levelNow() < exportLevel()) {
         msg::vystraha("Nemáte právo pro tisky a exporty v souvislosti s nařízením o ochraně osobních údajů (GDPR)",
                       title);
         return false;

@@ -22,7 +22,10 @@ public:
 
     colvyber& loDefinice;
     const AgendaEnv env;
+    /// The agenda's level when the selection opened.
     int liPravo = 99;
+    /// That level, or the agenda's as the user stands now where it is lower.
+    int levelNow() const;
     int liPravoGDPR = 0;
     /// What the agenda's print and export ask for, and never less than the right to print.
     int exportLevel() const;

@@ -14,11 +14,14 @@ namespace {
 constexpr char kFile[] = "/zepir/installation.ini";
 
 /// Keys that open the program's service doors: the service secret, the makers' computers and accounts, and the switch
-/// to the state services' test environments. An OS user of the practice must not set them for himself.
+/// to the state services' test environments; and where the program sends the practice's data and credentials, and
+/// whom it trusts there: a host or a certificate authority of his own would hand him what another user of the
+/// station sends. An OS user of the practice must not set them for himself.
 bool isSiteOnly(const char* name)
 {
     const QString key = name;
-    return key.startsWith("security/") || key.startsWith("makers/") || key == "product/testInstallation";
+    return key.startsWith("security/") || key.startsWith("makers/") || key.startsWith("hosts/") ||
+           key.startsWith("portals/") || key == "product/testInstallation" || key == "network/caFile";
 }
 
 // What the site's administrator has set comes before the user's own file.

@@ -6,7 +6,8 @@
 
 // The installation settings: `data/installation.ini` is shipped and lists every key. A site overrides single keys in a
 // file `installation.ini` beside the program, else in `/etc/xdg/zepir/`, else in the user's `~/.config/zepir/`. The
-// keys of the sections `security` and `makers` and `product/testInstallation` come from the site's files alone.
+// keys of the sections `security`, `makers`, `hosts` and `portals`, `product/testInstallation` and `network/caFile`
+// come from the site's files alone.
 
 namespace zepir {
 

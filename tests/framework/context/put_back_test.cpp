@@ -22,15 +22,18 @@ rlim_t largestFile()
     return limit.rlim_cur;
 }
 
+// A key that the user's own installation file may set.
+constexpr InstallationKey<QString> kSchemaAddress{"ikr/schemaAddress"};
+
 // What one test leaves in the process, the next must not find: the test main puts it back between them.
 TEST(EachTest, FindsTheProcessAsTheFirstOneFoundIt)
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zepir/";
     const QString installationFile = config + "installation.ini";
-    ASSERT_EQ(installation(kMakersHost), "");
-    QSettings(installationFile, QSettings::IniFormat).setValue(kMakersHost.name, "makers.example");
+    ASSERT_EQ(installation(kSchemaAddress), "");
+    QSettings(installationFile, QSettings::IniFormat).setValue(kSchemaAddress.name, "https://schemas.example");
     ASSERT_OK(setRegistryValue("Software\\Firma", "Adresar", "DATA1"));
-    ASSERT_EQ(installation(kMakersHost), "makers.example");
+    ASSERT_EQ(installation(kSchemaAddress), "https://schemas.example");
     // A folder that its test made read-only, with a file in it.
     const QString locked = QDir::homePath() + "/Documents/ZEPIR/Data/DATA1";
     ASSERT_TRUE(QDir().mkpath(locked));
@@ -51,7 +54,7 @@ TEST(EachTest, FindsTheProcessAsTheFirstOneFoundIt)
 
     putBackProcessState();
 
-    EXPECT_EQ(installation(kMakersHost), "");
+    EXPECT_EQ(installation(kSchemaAddress), "");
     EXPECT_EQ(registryValue("Software\\Firma", "Adresar"), "");
     EXPECT_EQ(QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{".local"});
     EXPECT_FALSE(QFile::exists(locked));

@@ -33,10 +33,18 @@ TEST(Installation, TheUsersOwnFileSetsNoKeyOfTheServiceDoors)
 {
     // The site's file comes before his, and his is read only for what no site's file sets.
     setOwnInstallation("hosts/makers", "own.test");
-    setOwnInstallation("hosts/news", "news.test");
     setInstallation("hosts/makers", "site.test");
     EXPECT_EQ(*installationUrl(kMakersHost), "https://site.test");
-    EXPECT_EQ(*installationUrl(InstallationKey<QString>{"hosts/news"}), "https://news.test");
+    setOwnInstallation("network/probeHosts", "probe.test");
+    EXPECT_EQ(installation(InstallationKey<QStringList>{"network/probeHosts"}), QStringList{"probe.test"});
+    // A host and a certificate authority of his own would receive what another user of the station sends the state
+    // services, credentials too.
+    setOwnInstallation("hosts/sukl", "own.test");
+    setOwnInstallation("portals/vzp", "own.test");
+    setOwnInstallation("network/caFile", "/home/eva/own.pem");
+    EXPECT_FALSE(installationUrl(InstallationKey<QString>{"hosts/sukl"}));
+    EXPECT_FALSE(installationUrl(InstallationKey<QString>{"portals/vzp"}));
+    EXPECT_EQ(installation(InstallationKey<QString>{"network/caFile"}), "");
     setOwnInstallation("security/initialPassword", "own");
     setOwnInstallation("security/serviceSecret", "own");
     setOwnInstallation("product/testInstallation", "true");

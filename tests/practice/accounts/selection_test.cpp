@@ -17,6 +17,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/registry.h"
 #include "practice/accounts/module.h"
+#include "practice/core/settings.h"
 #include "support/driver/driver.h"
 #include "support/os/desktop.h"
 #include "support/surgery/surgery.h"
@@ -566,6 +567,25 @@ TEST_F(AccountSearch, AViewOnlyUserGetsTheResultOutNeitherByItsButtonsNorByTheLi
     ASSERT_EQ(listFiles(documentsFolder(), "gridexcel*").size(), 1);
     EXPECT_THAT(decode(readFile(documentsFolder() + listFiles(documentsFolder(), "gridexcel*")[0]).orThrow()),
                 HasText("NOVÁKOVÁ MARIE"));
+}
+
+TEST_F(AccountSearch, AUserLoweredWhileTheSelectionIsOpenGetsNoResultOut)
+{
+    const FakeDesktop desktop;
+    openAgenda();
+    frmvyber& form = openSearch();
+    search("Jméno", "Je naplněné", QString());
+    ASSERT_EQ(form.vysledek()->count(), 3);
+    uprava.iZibHromad.set(int(Access::View));
+    ui.press("XML Export");
+    ui.answer("Nemáte právo pro tisky a exporty");
+    ui.press("XLS Export");
+    ui.answer("Nemáte právo pro tisky a exporty");
+    zibgrd& result = *zibgrd::of(&ui.widget("Zibgrd1"));
+    ui.start([&] { result.export2excel(); });
+    ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty.");
+    EXPECT_TRUE(listFiles(documentsFolder(), "gridexcel*").isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(AccountSearch, ABetaUserSeesEachQueryAndMayRunOnlyASelect)

@@ -1,5 +1,6 @@
 // Edit mode of an agenda: adding, saving, cancelling and deleting.
 
+#include "framework/context/sezeni.h"
 #include "framework/context/uniq.h"
 #include "framework/context/zurnal.h"
 #include "framework/selection/fulltext_index.h"
@@ -105,8 +106,9 @@ bool frmapp::uloz(bool lBezValidace)
     if (saving_)
         return false;
     const QScopedValueRollback running(saving_, true);
-    // What a form's own button has changed of the record is stored only at the level that may change it.
-    if (luloz() && mainTable().hasChanges() && !mayEdit(lpridanoh()))
+    // What a form's own button has changed of the record is stored only at the level that may change it, as the user
+    // stands now: another station may have lowered or removed him since the edit began.
+    if (luloz() && mainTable().hasChanges() && (!passesWindowGate() || !mayEdit(lpridanoh())))
         return false;
     if (!run_plugin_method("SAVE") || !commit())
         return false;

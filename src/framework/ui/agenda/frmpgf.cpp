@@ -1,6 +1,7 @@
 #include "framework/ui/agenda/frmpgf.h"
 
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/agenda/posting.h"
 #include "platform/widgets/caption.h"
 
@@ -36,6 +37,9 @@ void frmpgf::Init()
         // Away from the posting page the document may be deleted again.
         if (page != loZauctPage)
             rozsvitvymazh();
+        // The card's other pages show what its list does not, so a user removed or lowered meanwhile is held to his
+        // rights as they stand now.
+        passesWindowGate();
         // A visit of a page begins, while editing or not.
         setfocusmem.clear();
         setfocusnam.clear();

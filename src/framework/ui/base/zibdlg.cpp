@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/context/sezeni.h"
 #include "platform/core/no_case.h"
 
 #include <QAction>
@@ -48,6 +49,9 @@ zibdlg::~zibdlg()
 
 bool zibdlg::run()
 {
+    // A dialog that code opens rather than the session by name still shows what its user may no longer see.
+    if (!passesWindowGate())
+        return false;
     const QPointer<zibdlg> self = this;
     showModal();
     return self && lRetVal;

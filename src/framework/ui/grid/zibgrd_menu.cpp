@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/dialogs/dlgexdat.h"
 #include "framework/ui/dialogs/ravarodi.h"
 #include "framework/ui/dialogs/small_dialogs.h"
@@ -184,6 +185,9 @@ bool zibgrd::mayExport() const
 
 bool zibgrd::refusesExport() const
 {
+    // His rights as another station has stored them meanwhile; a user removed there has been told already.
+    if (!passesWindowGate())
+        return true;
     if (mayExport())
         return false;
     msg::varovani("Vaše přístupová práva nepovolují provádět tisky a exporty.", form_.windowTitle());
