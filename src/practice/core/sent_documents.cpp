@@ -225,6 +225,18 @@ Result<QStringList> markSentAgain(const QString& practiceFolder, const QString& 
     return missing;
 }
 
+QString missingSentWarning(const QStringList& missing)
+{
+    constexpr int kShown = 10;
+    QString text = "Tyto doklady byly odeslány po vytvoření obnovované kopie a v obnovených datech chybí, příslušná "
+                   "služba je však eviduje:\r" +
+                   missing.mid(0, kShown).join('\r');
+    if (missing.size() > kShown)
+        text +=
+            QString("\r…\rCelkem %1 dokladů, všechny jsou zapsány v záznamu systémových událostí.").arg(missing.size());
+    return text;
+}
+
 void registerSentDocuments()
 {
     numberKeepers()["odeslano"] = [](const QString& folder) -> std::function<Status(const QString&)> {
@@ -234,10 +246,7 @@ void registerSentDocuments()
             for (const QString& line : *missing)
                 sys_logger(line);
             if (!missing->isEmpty())
-                msg::varovani("Tyto doklady byly odeslány po vytvoření obnovované kopie a v obnovených datech chybí, "
-                              "příslušná služba je však eviduje:\r" +
-                                  missing->join('\r'),
-                              "Obnovení dat firmy");
+                msg::varovani(missingSentWarning(*missing), "Obnovení dat firmy");
             return {};
         };
     };

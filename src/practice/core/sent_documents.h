@@ -38,6 +38,9 @@ void noteSentDocument(const Database& database, const Record& row, const SentDoc
 /// gives a line for each sent row that the restored data lack, naming its patient and document.
 Result<QStringList> markSentAgain(const QString& practiceFolder, const QString& restored);
 
+/// The warning after a restore that names the sent rows the restored data lack; a long list is cut short, as the
+/// box must fit the screen, and the log of system events holds every line.
+QString missingSentWarning(const QStringList& missing);
 /// Carries what was sent over a restore, as a keeper of `numberKeepers()`.
 void registerSentDocuments();
 

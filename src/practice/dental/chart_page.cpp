@@ -297,7 +297,7 @@ bool ChartPage::storeMark(int position, const QString& mark, bool root, bool pri
 bool ChartPage::asksSuccession(int position, bool primary) const
 {
     const QString question = successionQuestion(chart_, position, primary);
-    return !question.isEmpty() && msg::lanone(question, true, "Zubní kříž");
+    return !question.isEmpty() && msg::lanone(question, false, "Zubní kříž");
 }
 
 void ChartPage::changeKind(int position)

@@ -64,5 +64,23 @@ TEST(SentDocuments, OnlyTheRowThatWasSentIsMarkedAgainAndAMissingOneIsNamedOnce)
     EXPECT_THAT(marked(), ElementsAre("BETALOC ABCDEF123456", "PARALEN"));
 }
 
+// The warning names a few rows whole and cuts a long list short, so that its box stays on the screen.
+TEST(SentDocuments, TheWarningOfMissingRowsFitsTheScreen)
+{
+    const auto rows = [](int count) {
+        QStringList lines;
+        for (int row = 1; row <= count; ++row)
+            lines << QString("Novák Jan (800101/1238): e-recept č. %1").arg(row);
+        return lines;
+    };
+    EXPECT_EQ(missingSentWarning(rows(10)).count('\r'), 10);
+    EXPECT_THAT(missingSentWarning(rows(10)).toStdString(), testing::Not(testing::HasSubstr("Celkem")));
+    const QString cut = missingSentWarning(rows(250));
+    EXPECT_EQ(cut.count('\r'), 12);
+    EXPECT_TRUE(cut.contains("e-recept č. 10\r")) << cut.toStdString();
+    EXPECT_FALSE(cut.contains("e-recept č. 11")) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith("Celkem 250 dokladů, všechny jsou zapsány v záznamu systémových událostí."));
+}
+
 } // namespace
 } // namespace zepir

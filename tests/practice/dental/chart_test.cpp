@@ -519,8 +519,10 @@ TEST_F(Charts, EachToothOfAMixedDentitionKeepsItsOwnKind)
     ui.press("OK");
     // The button beside the chart changes the kind of the tooth in focus, 75 to its successor 35 and back; kept
     // marks make it a correction of the kind.
+    // Starting without the marks drops them, so the question's Enter keeps them.
     ui.press("cmdDruhZubu");
-    ui.answer("Na místě dočasného zubu 75 jsou v kříži jeho značky.", "Ne");
+    ui.waitUntil([&] { return ui.windowText().contains("Na místě dočasného zubu 75 jsou v kříži jeho značky."); });
+    ui.key(Qt::Key_Return);
     EXPECT_FALSE(isPrimary(newestChart(db, patient[KARTA::id]).value(), 29));
     EXPECT_EQ(newestChart(db, patient[KARTA::id]).value()[KRIZW::dp51], "10");
     ui.press("cmdDruhZubu");
