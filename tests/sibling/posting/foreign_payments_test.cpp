@@ -345,6 +345,20 @@ TEST_P(ForeignPayments, APaymentAtAnotherRateBooksTheRealisedDifference)
     const auto [out, outTotal] = postingOf(expense);
     EXPECT_EQ(inTotal, "3146.00"_d) << "the posting equals its document";
     EXPECT_EQ(outTotal, "1258.40"_d);
+    // The invoice keeps the rate that its payments were cleared at.
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", invoice_);
+    ui.press("zmena");
+    ui.page("Doklad");
+    ui.enter("txtKurz", "25,5");
+    ui.press("uloz");
+    if (auto* box = qobject_cast<QMessageBox*>(&ui.window()); box && box->text().contains("přeúčtovat"))
+        ui.answer(box->text(), "Ano");
+    ui.answer("Doklad " + invoice_ + " je uhrazen 121,00 EUR (3 146,00 Kč) doklady " + receipt +
+              ". Kurz z 25,1000 na 25,5000 mu lze změnit, až jeho úhrady vymažete nebo změníte.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_EQ(invoice().get<Decimal>("kcs"), "3037.10"_d);
     if (taxRecords) {
         EXPECT_EQ(in, QStringList({"P P01 2618.90", "P P90 527.10"}));
         EXPECT_EQ(out, QStringList({"V V02 1047.56", "V V90 210.84"}));
