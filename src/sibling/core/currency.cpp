@@ -15,6 +15,13 @@ std::optional<RecordOf<KURZY>> rowOf(const Database& firm, const QString& curren
 
 } // namespace
 
+Decimal settledInFirmsCurrency(const Decimal& own, const Decimal& castka, const Decimal& kcs)
+{
+    if (own == castka)
+        return kcs;
+    return castka.isZero() ? Decimal() : (own * kcs / castka).rounded(2);
+}
+
 CurrencyConversion::CurrencyConversion(const Database& firm, QString accountingCurrency, Inform inform)
     : firm_(firm), accounting_(std::move(accountingCurrency)), inform_(std::move(inform))
 {

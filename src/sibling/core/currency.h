@@ -12,6 +12,10 @@ class Database;
 
 namespace zepir::sibling {
 
+/// What `own` paid of a document kept in another currency, of `castka` in it and `kcs` in the firm's, settles of it
+/// in the firm's currency: its share of the document's own crowns, all of them once it is paid whole.
+Decimal settledInFirmsCurrency(const Decimal& own, const Decimal& castka, const Decimal& kcs);
+
 /// Tells the user something that does not stop the conversion: a text and its title.
 using Inform = std::function<void(const QString& text, const QString& title)>;
 

@@ -197,6 +197,11 @@ QString paidEditFault(const Database& firm, const Record& document)
     if (currency(document) != currency(*stored))
         return paidText(firm, *stored) + ". Měnu z " + currency(*stored) + " na " + currency(document) +
                " mu lze změnit" + again;
+    // Its payments in its currency were cleared at its rate, the rest booked as the rates' difference.
+    if (kept && !stored->get<Decimal>("zaplcastka").isZero() && table.hasField("kurz") &&
+        document.get<Decimal>("kurz") != stored->get<Decimal>("kurz"))
+        return paidText(firm, *stored) + ". Kurz z " + stored->get<Decimal>("kurz").toGrouped(4) + " na " +
+               document.get<Decimal>("kurz").toGrouped(4) + " mu lze změnit" + again;
     if (kindOf(table.name) == "OPA")
         return {};
     // A document kept in another currency is bounded in it; in crowns its payments' rates may differ from its own.

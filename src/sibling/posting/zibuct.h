@@ -293,6 +293,9 @@ private:
     /// A cash document in another currency: each line that pays a receivable or payable on its own accounts, the rest
     /// of the header by its amounts, all in the firm's currency.
     void postForeignCash();
+    /// The document kept in another currency than the firm's that a desk's line of side `side` pays; none for one
+    /// kept in the firm's.
+    std::optional<Record> paidInCurrency(const Record& line, const QString& side) const;
     /// Whether the lines table holds a desk's lines in its own currency.
     bool linesInOwnCurrency() const;
     /// A line's amount in the firm's currency: at the document's rate where its lines are in the desk's own.

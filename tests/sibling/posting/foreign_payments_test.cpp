@@ -3,6 +3,7 @@
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/typed_documents.h"
+#include "support/sibling/books_check.h"
 #include "support/sibling/seeded_host.h"
 
 #include <QMessageBox>
@@ -40,6 +41,40 @@ protected:
         expectNoBox("the invoice is saved without a word");
         ui.closeWindow();
         symbol_ = invoice().get<QString>("variabil").trimmed().toLatin1();
+    }
+
+    /// A received invoice in euros, 40 EUR and its VAT at the rate of 25,10: 48,40 EUR or 1 214,84 Kč, of the
+    /// variable symbol 7700123; its number.
+    QString receiveInvoiceInEuros()
+    {
+        ui.menu("Doklady|Přijaté faktury");
+        ui.press("pridejh");
+        ui.enter("cmbDruh", "FD");
+        const QString received = ui.text("txtDoklad").trimmed();
+        ui.enter("txtNazev", kPartner);
+        ui.enter("txtVystavena", "12.05.2025");
+        ui.enter("txtDosla", "12.05.2025");
+        ui.enter("txtUskut", "12.05.2025");
+        ui.enter("txtVariabil", "7700123");
+        ui.choose("cmbMena", "EUR");
+        ui.page("Položky");
+        typeLine(ui, {{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", "40"}});
+        ui.press("uloz");
+        expectNoBox("the invoice is saved without a word");
+        ui.closeWindow();
+        return received;
+    }
+
+    /// A new expense of the desk in euros of the day, in its open window, on the page of its lines; its number.
+    QString beginExpense(const char* day)
+    {
+        ui.press("pridejh");
+        ui.choose("cmbDruh", "VE");
+        const QString expense = ui.text("txtDoklad").trimmed();
+        ui.enter("txtZaplaceno", day);
+        ui.enter("txtUskut", day);
+        ui.page("Položky");
+        return expense;
     }
 
     /// Fails with the text of a box that stands in front where none should.
@@ -178,14 +213,15 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     expectNoBox("the payment is saved without a word");
     ASSERT_EQ(&ui.window(), form);
     EXPECT_EQ(invoice().get<Decimal>("zaplcastka"), Decimal(121));
-    // 101 EUR at 25,30; the rates' difference stays on the receivable in crowns.
+    // 101 EUR at 25,30.
     EXPECT_EQ(invoice().get<Decimal>("zaplkcs"), "3057.30"_d);
     EXPECT_EQ(invoice().get<QDate>("zaplaceno"), QDate(2025, 5, 21));
     const auto [rest, restTotal] = postingOf(second);
     EXPECT_EQ(restTotal, "2555.30"_d);
-    // The rest of the VAT, the base, and beyond it the crowns that the higher rate brought.
-    EXPECT_EQ(rest,
-              taxRecords ? QStringList({"P P01 2530.20", "P P90 25.10"}) : QStringList({"211100/311000 2555.30"}));
+    // The rest of the VAT, the base, and beyond it the crowns that the higher rate brought: in double entry the
+    // receivable is cleared at its own rate and the rest is a realised gain.
+    EXPECT_EQ(rest, taxRecords ? QStringList({"P P01 2530.20", "P P90 25.10"})
+                               : QStringList({"211100/311000 2535.10", "211100/663000 20.20"}));
 
     // An invoice in crowns is no payment of the desk in euros, by its symbol or paired all the same.
     beginReceipt("22.05.2025");
@@ -209,6 +245,8 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
     ui.answer("Přejete si přeúčtovat doklad ?", "Ano");
     EXPECT_EQ(invoice().get<Decimal>("zaplkcs"), "3047.20"_d);
     EXPECT_EQ(postingOf(second).second, "2545.20"_d);
+    if (!taxRecords)
+        EXPECT_TRUE(postingOf(second).first.contains("211100/663000 10.10")) << "the gain at the new rate";
 
     // The first payment deleted gives its euros and crowns back.
     ui.choose("zibgrd1", first);
@@ -238,32 +276,13 @@ TEST_P(ForeignPayments, AnInvoiceInEurosIsPaidFromTheDeskInEurosInBothCurrencies
 // against the desk on the payable's account.
 TEST_P(ForeignPayments, AReceivedInvoiceInEurosIsPaidByAnExpenseOfTheDeskInEuros)
 {
-    ui.menu("Doklady|Přijaté faktury");
-    ui.press("pridejh");
-    ui.enter("cmbDruh", "FD");
-    const QString received = ui.text("txtDoklad").trimmed();
-    ui.enter("txtNazev", kPartner);
-    ui.enter("txtVystavena", "12.05.2025");
-    ui.enter("txtDosla", "12.05.2025");
-    ui.enter("txtUskut", "12.05.2025");
-    ui.enter("txtVariabil", "7700123");
-    ui.choose("cmbMena", "EUR");
-    ui.page("Položky");
-    typeLine(ui, {{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", "40"}});
-    ui.press("uloz");
-    expectNoBox("the invoice is saved without a word");
-    ui.closeWindow();
+    const QString received = receiveInvoiceInEuros();
     const auto payable = [&] { return stored("ZAV1", received); };
     ASSERT_EQ(payable().get<Decimal>("castka"), "48.40"_d);
     EXPECT_EQ(payable().get<Decimal>("kcs"), "1214.84"_d);
 
     ui.menu("Doklady|Pokladní doklady v cizí měně");
-    ui.press("pridejh");
-    ui.choose("cmbDruh", "VE");
-    const QString expense = ui.text("txtDoklad").trimmed();
-    ui.enter("txtZaplaceno", "20.05.2025");
-    ui.enter("txtUskut", "20.05.2025");
-    ui.page("Položky");
+    const QString expense = beginExpense("20.05.2025");
     typePayment("7700123");
     EXPECT_EQ(lines().get<Decimal>("kcs"), "48.40"_d) << "what is left of it in euros";
     ui.press("uloz");
@@ -276,6 +295,97 @@ TEST_P(ForeignPayments, AReceivedInvoiceInEurosIsPaidByAnExpenseOfTheDeskInEuros
     EXPECT_EQ(total, "1214.84"_d);
     EXPECT_EQ(posted, fconfig.lZibDanEvid() ? QStringList({"V V02 1004.00", "V V90 210.84"})
                                             : QStringList({"321000/211100 1214.84"}));
+}
+
+/// The balance of `account`, debits less credits, over the journal entries of the documents.
+Decimal balanceOf(const char* account, const std::vector<Record>& documents)
+{
+    Decimal balance;
+    for (const Record& document : documents) {
+        for (const Record& line : oApp.database->rows("UCT2R").matching("id_hlava", document.value("id_denik"))) {
+            if (line.get<QString>("md").trimmed() == account)
+                balance += line.get<Decimal>("kcs");
+            if (line.get<QString>("d").trimmed() == account)
+                balance -= line.get<Decimal>("kcs");
+        }
+    }
+    return balance;
+}
+
+// Paid whole at another rate than their own, an issued and a received invoice in euros leave nothing on their
+// accounts: the desk's crowns beyond or below them are a realised gain or loss. Tax records book no such difference:
+// the payment realises what it brought in the money journal. A difference left on the receivable is named by the
+// check of the books.
+TEST_P(ForeignPayments, APaymentAtAnotherRateBooksTheRealisedDifference)
+{
+    const bool taxRecords = fconfig.lZibDanEvid();
+    issueInvoiceInEuros();
+    const QString received = receiveInvoiceInEuros();
+    ui.menu("Doklady|Pokladní doklady v cizí měně");
+    const QString receipt = beginReceipt("20.05.2025");
+    ui.enter("txtKurz", "26");
+    ui.page("Položky");
+    typePayment(symbol_.constData());
+    EXPECT_EQ(lines().get<Decimal>("kcs"), Decimal(121));
+    ui.press("uloz");
+    expectNoBox("the payment is saved without a word");
+    const QString expense = beginExpense("20.05.2025");
+    ui.enter("txtKurz", "26");
+    ui.page("Položky");
+    typePayment("7700123");
+    EXPECT_EQ(lines().get<Decimal>("kcs"), "48.40"_d);
+    ui.press("uloz");
+    expectNoBox("the payment is saved without a word");
+    ui.closeWindow();
+
+    EXPECT_EQ(invoice().get<Decimal>("zaplkcs"), "3146.00"_d);
+    EXPECT_EQ(invoice().get<QDate>("zaplaceno"), QDate(2025, 5, 20));
+    EXPECT_EQ(stored("ZAV1", received).get<Decimal>("zaplkcs"), "1258.40"_d);
+    const auto [in, inTotal] = postingOf(receipt);
+    const auto [out, outTotal] = postingOf(expense);
+    EXPECT_EQ(inTotal, "3146.00"_d) << "the posting equals its document";
+    EXPECT_EQ(outTotal, "1258.40"_d);
+    // The invoice keeps the rate that its payments were cleared at.
+    ui.menu("Doklady|Vydané faktury");
+    ui.choose("zibgrd1", invoice_);
+    ui.press("zmena");
+    ui.page("Doklad");
+    ui.enter("txtKurz", "25,5");
+    ui.press("uloz");
+    if (auto* box = qobject_cast<QMessageBox*>(&ui.window()); box && box->text().contains("přeúčtovat"))
+        ui.answer(box->text(), "Ano");
+    ui.answer("Doklad " + invoice_ + " je uhrazen 121,00 EUR (3 146,00 Kč) doklady " + receipt +
+              ". Kurz z 25,1000 na 25,5000 mu lze změnit, až jeho úhrady vymažete nebo změníte.");
+    ui.press("vratit");
+    ui.closeWindow();
+    EXPECT_EQ(invoice().get<Decimal>("kcs"), "3037.10"_d);
+    if (taxRecords) {
+        EXPECT_EQ(in, QStringList({"P P01 2618.90", "P P90 527.10"}));
+        EXPECT_EQ(out, QStringList({"V V02 1047.56", "V V90 210.84"}));
+        return;
+    }
+    EXPECT_EQ(in, QStringList({"211100/311000 3037.10", "211100/663000 108.90"}));
+    EXPECT_EQ(out, QStringList({"321000/211100 1214.84", "563000/211100 43.56"}));
+    const std::vector<Record> paid = {invoice(), stored("POKLAD_Z", receipt)};
+    const std::vector<Record> payable = {stored("ZAV1", received), stored("POKLAD_Z", expense)};
+    EXPECT_EQ(balanceOf("311000", paid), Decimal());
+    EXPECT_EQ(balanceOf("321000", payable), Decimal());
+    EXPECT_EQ(balanceOf("663000", paid), "-108.90"_d);
+    EXPECT_EQ(balanceOf("563000", payable), "43.56"_d);
+
+    // The gain left on the receivable, as before, is a fault of the books.
+    Record gain = *oApp.database->rows("UCT2R")
+                       .matching("id_hlava", stored("POKLAD_Z", receipt).value("id_denik"))
+                       .where([](const Record& line) { return line.get<QString>("d").trimmed() == "663000"; })
+                       .first();
+    gain.set("d", QString("311000"));
+    oApp.database->update(gain);
+    const QStringList faults = booksFaults(*oApp.database);
+    EXPECT_TRUE(faults.contains("Účet 311000: v deníku -108,90, otevřené doklady 0,00, rozdíl -108,90"))
+        << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults.contains("Kurzové rozdíly 563000 a 663000: v deníku 43,56, platby -65,34, rozdíl 108,90"));
+    gain.set("d", QString("663000"));
+    oApp.database->update(gain);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, ForeignPayments, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

@@ -1,6 +1,7 @@
 #include "support/sibling/books_check.h"
 
 #include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/currency.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/line_amounts.h"
@@ -176,11 +177,37 @@ private:
                     paid_[*owed] += crowns;
                     if (sibling::linesInOwnCurrency(header))
                         paidOwn_[*owed] += amount;
-                    if (isPosted)
-                        paidPosted_[*owed] += crowns;
+                    if (!isPosted)
+                        continue;
+                    paidPosted_[*owed] += crowns;
+                    // A document kept in another currency is cleared on its account at its own rate; the rest of
+                    // what the line makes is a realised exchange difference.
+                    const Decimal settled = settledOnAccount(*owed, header, amount, crowns);
+                    settledPosted_[*owed] += settled;
+                    const bool receivable = isReceivable(owed->first);
+                    exchange_ += receivable ? settled - crowns : crowns - settled;
                 }
             }
         }
+    }
+
+    static bool isReceivable(const QString& table)
+    {
+        return std::ranges::any_of(sibling::paidEvidences(), [&](const PaidEvidence& evidence) {
+            return evidence.table.toUpper() == table && evidence.pv == "P";
+        });
+    }
+
+    /// What a posted line that pays `amount` in its document's currency clears on the paid document's account: of
+    /// one kept in another currency its share of the document's crowns, else what the line makes in crowns.
+    Decimal settledOnAccount(const Owed& owed, const Record& header, const Decimal& amount, const Decimal& crowns) const
+    {
+        if (!sibling::linesInOwnCurrency(header))
+            return crowns;
+        const std::optional<Record> document = firm_.rows(owed.first).matching("id", owed.second).first();
+        if (!document || !keptInCurrency(*document))
+            return crowns;
+        return sibling::settledInFirmsCurrency(amount, document->get<Decimal>("castka"), document->get<Decimal>("kcs"));
     }
 
     /// A line that names a document pays a live one, of the kind its side pays and, for an invoice or an advance, of
@@ -358,19 +385,18 @@ private:
                     continue;
                 const Decimal sign = evidence.pv == "P" ? Decimal(1) : Decimal(-1);
                 expected[account] += sign * owedBy(document);
-                const auto paid = paidPosted_.find({evidence.table.toUpper(), document.get<int>("id")});
-                if (paid != paidPosted_.end())
+                // Its open item is counted in its own currency, at its own rate.
+                const auto paid = settledPosted_.find({evidence.table.toUpper(), document.get<int>("id")});
+                if (paid != settledPosted_.end())
                     expected[account] -= sign * paid->second;
             }
         }
         // A payment of a document not posted clears its account all the same.
-        for (const auto& [owed, amount] : paidPosted_) {
+        for (const auto& [owed, amount] : settledPosted_) {
             const std::optional<Record> document = firm_.rows(owed.first).matching("id", owed.second).first();
             if (!document || posted(*document))
                 continue;
-            const bool receivable = std::ranges::any_of(sibling::paidEvidences(), [&](const PaidEvidence& evidence) {
-                return evidence.table.toUpper() == owed.first && evidence.pv == "P";
-            });
+            const bool receivable = isReceivable(owed.first);
             const QString account = controlAccount(*document, receivable ? "P" : "V");
             if (!account.isEmpty())
                 expected[account] -= (receivable ? Decimal(1) : Decimal(-1)) * amount;
@@ -389,6 +415,31 @@ private:
         for (const auto& [account, amount] : expected)
             if (ledgerOf(account) != amount)
                 faults_ << differs("Účet " + account, "v deníku", ledgerOf(account), "otevřené doklady", amount);
+        checkExchangeDifferences();
+    }
+
+    /// The realised exchange loss and gain that the desks in another currency posted are what their payments made
+    /// beyond or below the documents' own rates.
+    void checkExchangeDifferences()
+    {
+        std::set<int> entries;
+        for (const char* table : {"POKLAD_Z", "POKLADZC"})
+            if (has(firm_, table, "id_denik"))
+                for (const Record& document : firm_.rows(table))
+                    entries.insert(document.get<int>("id_denik"));
+        Decimal posted;
+        for (const Record& line : firm_.rows("UCT2R")) {
+            if (!entries.contains(line.get<int>("id_hlava")))
+                continue;
+            for (const char* account : {kExchangeLoss, kExchangeGain}) {
+                if (text(line, "md") == account)
+                    posted += line.get<Decimal>("kcs");
+                if (text(line, "d") == account)
+                    posted -= line.get<Decimal>("kcs");
+            }
+        }
+        if (posted != exchange_)
+            faults_ << differs("Kurzové rozdíly 563000 a 663000", "v deníku", posted, "platby", exchange_);
     }
 
     /// The posted received invoice that names the receipt, or that the receipt names.
@@ -695,7 +746,12 @@ private:
 
     const Database& firm_;
     const bool taxRecords_;
-    std::map<Owed, Decimal> paid_, paidPosted_, paidOwn_;
+    static constexpr const char* kExchangeLoss = "563000";
+    static constexpr const char* kExchangeGain = "663000";
+
+    std::map<Owed, Decimal> paid_, paidPosted_, paidOwn_, settledPosted_;
+    /// The realised exchange differences of the posted payments, losses less gains.
+    Decimal exchange_;
     std::map<QString, Decimal> moneyMoves_;
     std::optional<std::map<QString, Decimal>> ledger_;
     QStringList faults_;

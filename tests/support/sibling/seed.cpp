@@ -84,7 +84,7 @@ void Seed::addCodeLists(Bookkeeping kind)
         {"343010", "DPH 10 %"},          {"343015", "DPH první snížená"}, {"343021", "DPH 21 %"},
         {"504000", "Prodané zboží"},     {"518000", "Ostatní služby"},    {"604000", "Tržby za zboží"},
         {"331000", "Zaměstnanci"},       {"521000", "Mzdové náklady"},    {"324000", "Přijaté zálohy"},
-        {"395001", "Vnitřní zúčtování"},
+        {"395001", "Vnitřní zúčtování"}, {"563000", "Kurzové ztráty"},    {"663000", "Kurzové zisky"},
     };
     static const Account taxRecords[] = {
         {"P01", "Příjmy za zboží"},  {"P02", "Příjmy za služby"}, {"V01", "Výdaje za zboží"},
