@@ -530,10 +530,12 @@ UnpricedLines unpricedLines(const Database& database)
     Tariff tariff(database);
     tariff.remember();
     QMap<QString, Decimal> points;
-    for (const auto& line : database.matching(UCTYVYK::vukl, "")) {
+    // Every open line is read, so only the three fields that tell its points and price.
+    database.matching(UCTYVYK::vukl, "").forEach({UCTYVYK::hciv, UCTYVYK::cenbod, UCTYVYK::vbod}, [&](Record&& row) {
+        const RecordOf<UCTYVYK> line(std::move(row));
         if (line[UCTYVYK::cenbod] == 0 && line[UCTYVYK::vbod] > 0)
             points[line[UCTYVYK::hciv]] += line[UCTYVYK::vbod];
-    }
+    });
     UnpricedLines unpriced;
     for (const auto& [number, sum] : points.asKeyValueRange()) {
         for (const auto& account : database.matching(UCTY::hciv, number)) {
@@ -550,10 +552,11 @@ QStringList unratedPoints(const Database& database)
     Tariff tariff(database);
     tariff.remember();
     QHash<QString, QString> insurerOf;
-    for (const auto& account : database.matching(UCTY::hukl, "")) {
+    database.matching(UCTY::hukl, "").forEach({UCTY::hciv, UCTY::hpoj}, [&](Record&& row) {
+        const RecordOf<UCTY> account(std::move(row));
         if (const QString insurer = account[UCTY::hpoj]; tariff.pointRate(insurer) == Decimal())
             insurerOf.insert(account[UCTY::hciv], insurer);
-    }
+    });
     QMap<QString, Decimal> points;
     if (!insurerOf.isEmpty()) {
         for (const auto& line : database.matching(UCTYVYK::vukl, "")) {
