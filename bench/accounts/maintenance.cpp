@@ -161,7 +161,8 @@ Times measure(const Station& station, const TempFolder& folder)
 
 ZEPIR_FIGURES(maintenance)
 {
-    static const Station station;
+    // Kept to the end: destroyed among the statics, it would check its numbers after the table layer's caches are gone.
+    static const Station& station = *new Station;
     static const TempFolder folder;
     for (auto _ : state) {
         const Times times = measure(station, folder);

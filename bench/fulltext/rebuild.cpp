@@ -151,7 +151,8 @@ private:
 
 ZEPIR_FIGURES(rebuild)
 {
-    static const Station station;
+    // Kept to the end: destroyed among the statics, it would check its numbers after the table layer's caches are gone.
+    static const Station& station = *new Station;
     static const TempFolder folder;
     static const bool filled = [] {
         fillSample(station.db(), SampleSize::large());

@@ -46,7 +46,8 @@ std::vector<PlainRow> plainRows(sqlite3* database, const char* sql)
 
 ZEPIR_FIGURES(searches)
 {
-    static const Station station;
+    // Kept to the end: destroyed among the statics, it would check its numbers after the table layer's caches are gone.
+    static const Station& station = *new Station;
     static const bool filled = [] {
         fillSample(station.db(), SampleSize::large());
         EXPECT_TRUE(cusfulltext(station.db()).indexuj_databazi());
