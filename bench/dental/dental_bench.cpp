@@ -64,7 +64,9 @@ ZEPIR_FIGURES(dental)
             card->showPage(card->findChild<QTabWidget*>()->count() - 1);
             QApplication::processEvents();
         });
-        EXPECT_TRUE(card->findChild<ChartView*>()->isVisible());
+        // The chart is no QObject of its own kind, so it is found by its name.
+        const QWidget* const chart = card->findChild<QWidget*>("chartKriz");
+        EXPECT_TRUE(chart && chart->isVisible());
     }
 }
 
