@@ -23,7 +23,8 @@ const std::vector<int>& largePractice()
 {
     static const std::vector<int> patients = [] {
         registerAttachments();
-        auto* large = new Station;
+        // Kept to the end of the program, as the other benches' large practices are.
+        static Station* const large = new Station;
         fillSample(large->db(), SampleSize::large());
         std::vector<int> ids;
         for (const auto& card : large->db().rows<KARTA>())
