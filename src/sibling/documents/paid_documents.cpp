@@ -6,6 +6,7 @@
 #include "sibling/documents/set_offs.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zepir::sibling {
 namespace {
@@ -123,9 +124,9 @@ const std::vector<PayingTables>& payingTables()
     return tables;
 }
 
-QStringList paymentsOf(const Database& firm, const QString& table, int id)
+std::vector<PaymentLine> paymentLinesOf(const Database& firm, const QString& table, int id)
 {
-    QStringList found;
+    std::vector<PaymentLine> found;
     for (const auto& [headers, own, live] : payingTables()) {
         if (!firm.hasTable(headers))
             continue;
@@ -137,12 +138,22 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id)
                 continue;
             for (const Record& line : firm.rows(held).matching("id_hlava", header.get<int>("id"))) {
                 const std::optional<std::pair<QString, int>> paid = paidBy(firm, line, side);
-                const QString number = header.get<QString>("doklad").trimmed();
-                if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0 &&
-                    !found.contains(number))
-                    found << number;
+                if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0)
+                    found.push_back({headers, held, header.get<int>("id"), line.get<int>("id")});
             }
         }
+    }
+    return found;
+}
+
+QStringList paymentsOf(const Database& firm, const QString& table, int id)
+{
+    QStringList found;
+    for (const PaymentLine& line : paymentLinesOf(firm, table, id)) {
+        const std::optional<Record> header = firm.rows(line.headers).matching("id", line.header).first();
+        const QString number = header ? header->get<QString>("doklad").trimmed() : QString();
+        if (header && !found.contains(number))
+            found << number;
     }
     return found;
 }
@@ -325,6 +336,50 @@ Status PaidDocuments::pay(const Record& header, const TableDef& lines)
 {
     return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait, currencyOf(header),
                  linesInOwnCurrency(header));
+}
+
+Status PaidDocuments::takeOver(const QString& table, int from, int to, const std::vector<PaymentLine>& lines)
+{
+    // Each paying document in turn, by its day, so that the one that pays it whole gives it the day.
+    std::map<std::pair<QDate, std::pair<QString, int>>, std::vector<std::pair<QString, int>>> byPayer;
+    for (const PaymentLine& line : lines) {
+        const std::optional<Record> header = firm_.rows(line.headers).matching("id", line.header).first();
+        std::optional<Record> row = firm_.rows(line.lines).matching("id", line.line).first();
+        if (!header || !row)
+            continue;
+        row->set("id_evid", to);
+        firm_.update(*row);
+        byPayer[{paymentDay(*header), {line.headers, line.header}}].emplace_back(line.lines, line.line);
+    }
+    // The money journal's entries of the payments name the document that they realised.
+    std::set<int> entries;
+    for (const auto& [payer, held] : byPayer) {
+        const std::optional<Record> header = firm_.rows(payer.second.first).matching("id", payer.second.second).first();
+        if (header && header->definition().hasField("id_denik") && header->get<int>("id_denik") != 0)
+            entries.insert(header->get<int>("id_denik"));
+    }
+    const QString kind = kindOf(table);
+    for (const auto& [journal, field] : {std::pair{"UCT8", "id"}, std::pair{"UCT8R", "id_hlava"}}) {
+        if (!firm_.hasTable(journal))
+            continue;
+        for (const int entry : entries) {
+            for (Record named : firm_.rows(journal).matching(field, entry).toList()) {
+                if (named.get<int>("id_evid") == from && named.get<QString>("sparevid").trimmed() == kind) {
+                    named.set("id_evid", to);
+                    firm_.update(named);
+                }
+            }
+        }
+    }
+    for (const auto& [payer, held] : byPayer) {
+        const std::optional<Record> header = firm_.rows(payer.second.first).matching("id", payer.second.second).first();
+        Amounts paid;
+        for (const auto& [linesTable, id] : held)
+            if (const std::optional<Record> line = firm_.rows(linesTable).matching("id", id).first())
+                count(paid, *header, *line, 1);
+        ZEPIR_TRY(apply(paid, payer.first, lockWait, currencyOf(*header), linesInOwnCurrency(*header)));
+    }
+    return {};
 }
 
 std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)

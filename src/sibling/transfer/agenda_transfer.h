@@ -69,8 +69,9 @@ struct ImportHooks {
     /// with them or not at all; what it throws undoes them.
     std::function<void(const std::function<void()>& write)> writing = {};
     /// Runs inside that transaction for each present document of the key table just before it goes, while its
-    /// items and journal entry are still there.
-    std::function<void(const Record& present)> removing = {};
+    /// items and journal entry are still there. True keeps the journal entry, which the document that replaces it
+    /// takes over.
+    std::function<bool(const Record& present)> removing = {};
 };
 
 /// Writes each table of the list into the folder, limited by its condition, and without the items whose header was
@@ -108,6 +109,10 @@ struct ImportResult {
 /// "Import souborů nebyl úspěšný." is to be said.
 Result<ImportResult> importTables(const Database& database, uniq& ids, const TransferList& list, const QString& folder,
                                   const ImportOptions& options = {});
+
+/// The text of a document's key: its key fields joined, as an import compares the present documents with those that
+/// come.
+QString documentKeyOf(const Record& row, const QStringList& fields);
 
 /// Deletes the items of the list's tables, linked by id_hlava, whose header is not there: what an import ends with,
 /// however it ended. The number deleted.
