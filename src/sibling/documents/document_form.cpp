@@ -862,6 +862,7 @@ bool DocumentForm::vymazh(bool llDefault)
 
 void registerDocumentForms()
 {
+    setImportBooks(ImportBooks::outsideTheForm);
     for (const DocumentDefinition& definition : documentDefinitions()) {
         if (definition.header.name == "SKLPOH")
             continue;

@@ -7,6 +7,8 @@
 #include "sibling/core/tax_records.h"
 #include "sibling/posting/journal_totals.h"
 
+#include <memory>
+
 namespace zepir::sibling {
 namespace {
 
@@ -81,6 +83,22 @@ void ImportBooks::keep(ImportHooks& hooks, std::function<bool()> pairNothing,
         release();
         return true;
     };
+}
+
+ImportHooks ImportBooks::outsideTheForm(const Database& firm, const QString& table, const QStringList& keyFields)
+{
+    ImportHooks hooks;
+    const QString lines = table + "R";
+    if (!firm.hasTable(table) || !firm.hasTable(lines))
+        return hooks;
+    auto books = std::make_shared<ImportBooks>(firm, firm.storedDefinition(table), firm.storedDefinition(lines), false,
+                                               keyFields);
+    books->keep(hooks, {});
+    hooks.imp2_zauct = [books, inner = hooks.imp2_zauct](ImportCopies& copies) { inner(copies); };
+    hooks.removing = [books, inner = hooks.removing](const Record& present) { return inner(present); };
+    hooks.writing = [books, inner = hooks.writing](const std::function<void()>& write) { inner(write); };
+    hooks.imp5_end = [books, inner = hooks.imp5_end](ImportCopies& copies) { return inner(copies); };
+    return hooks;
 }
 
 void ImportBooks::prepare(ImportCopies& copies, bool pairNothing)

@@ -31,6 +31,10 @@ public:
     /// Ends what an import held: the paid documents' and the totals' rows, and the caller's own.
     void release();
 
+    /// The hooks of an import of the documents of `table`, with the lines of its own name and "R", made outside
+    /// their form; they hold the keeper that they use.
+    static ImportHooks outsideTheForm(const Database& firm, const QString& table, const QStringList& keyFields);
+
 private:
     void prepare(ImportCopies& copies, bool pairNothing);
     bool removing(const Record& present);

@@ -536,6 +536,26 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     return result;
 }
 
+namespace {
+
+ImportBooksOf& importBooks()
+{
+    static ImportBooksOf books;
+    return books;
+}
+
+} // namespace
+
+void setImportBooks(ImportBooksOf books)
+{
+    importBooks() = std::move(books);
+}
+
+ImportHooks importBooksOf(const Database& firm, const QString& table, const QStringList& keyFields)
+{
+    return importBooks() ? importBooks()(firm, table, keyFields) : ImportHooks{};
+}
+
 QString documentKeyOf(const Record& row, const QStringList& fields)
 {
     QString key;

@@ -103,6 +103,14 @@ struct ImportResult {
     QStringList missingOptional;
 };
 
+/// What keeps the books of an import of the documents of `table` made outside their form, which compares them with
+/// those present by `keyFields`: the hooks that the documents' own imports have, given by the module of the documents,
+/// which lies above. None is given before that module is registered.
+using ImportBooksOf =
+    std::function<ImportHooks(const Database& firm, const QString& table, const QStringList& keyFields)>;
+void setImportBooks(ImportBooksOf books);
+ImportHooks importBooksOf(const Database& firm, const QString& table, const QStringList& keyFields);
+
 /// Loads such a folder into the database in one transaction: incoming rows take new ids above those in use and from
 /// the id service, items and reverse links follow their headers, and items left without a header are deleted after
 /// the append. A refusal or a failure before the write changes nothing; its text is Czech, and is empty where only

@@ -3,12 +3,16 @@
 #include "sibling/core/settings.h"
 #include "sibling/transfer/agenda_hooks.h"
 #include "sibling/transfer/agenda_transfer.h"
+#include "sibling/transfer/batch.h"
 #include "sibling/transfer/hand_overs.h"
 #include "support/base/temp_folder.h"
 #include "support/sibling/books_check.h"
 #include "support/sibling/seeded_host.h"
 
 #include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -159,6 +163,54 @@ TEST_P(PaidImports, AnInvoiceThatCannotTakeThePaymentsIsNotImported)
         EXPECT_EQ(statementLinesPaying(paid), 1);
         EXPECT_EQ(oApp.database->rows("POH1").count(), count);
     }
+}
+
+/// A batch of branch 3 that brings the firm's issued invoices, changed by `change` at the branch, received at the head
+/// office as its last page receives it.
+Result<ImportResult> receiveBatch(const std::function<void(Database&)>& change)
+{
+    firconfig.nZibPobocka.set(3);
+    BatchExport created(*oApp.database);
+    BatchImport received(*oApp.database);
+    const Status undone = oApp.database->transact([&] {
+        change(*oApp.database);
+        created.dav2(QDate(2000, 1, 1)).orThrow();
+        throw Failure(0, "undone");
+    });
+    EXPECT_EQ(undone.error().text, "undone");
+    const auto moved = [&] {
+        for (const QString& name : QDir(created.ctemp()).entryList(QDir::Files))
+            if (!QFile::copy(created.ctemp() + "/" + name, received.ctemp() + "/" + name))
+                return Status(Error{0, "Dávku nelze přenést."});
+        return Status();
+    };
+    EXPECT_TRUE(created.dav5(*oApp.oUniq, received.ctemp() + "/" + created.proposedName(), moved));
+    firconfig.nZibPobocka.set(0);
+    EXPECT_TRUE(received.idav3(3));
+    return received.idav6(*oApp.oUniq);
+}
+
+// A batch of branches replaces the invoices as an import in their window does: the replacement takes over the
+// payments, or where it could not, nothing of the batch is received.
+TEST_P(PaidImports, ABatchKeepsTheBooksOfTheInvoicesThatItReplaces)
+{
+    fconfig.cZibIco.set("12345678");
+    const Record paid = stored("POH1", "250009");
+    const Result<ImportResult> refused = receiveBatch(
+        [](Database& firm) { change(firm, "250009", [](Record& row) { row.set("kcs", Decimal(1000)); }); });
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text, "Doklad 250009 je uhrazen 1 210,00 Kč doklady 250005. Částku na 1 000,00 Kč mu lze "
+                                    "změnit, až jeho úhrady vymažete nebo změníte.");
+    EXPECT_EQ(stored("POH1", "250009").get<int>("id"), paid.get<int>("id"));
+    EXPECT_FALSE(lastReceived(*oApp.database)) << "no batch received";
+
+    ASSERT_TRUE(receiveBatch([](Database& firm) {
+        change(firm, "250009", [](Record& row) { row.set("zaplkcs", Decimal()).set("zaplaceno", QDate()); });
+    }));
+    const Record replaced = stored("POH1", "250009");
+    EXPECT_NE(replaced.get<int>("id"), paid.get<int>("id"));
+    EXPECT_EQ(replaced.get<Decimal>("zaplkcs"), Decimal(1210));
+    EXPECT_EQ(statementLinesPaying(replaced), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, PaidImports, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),
