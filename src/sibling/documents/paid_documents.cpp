@@ -213,6 +213,27 @@ QString paidEditFault(const Database& firm, const Record& document)
         document.get<Decimal>("kurz") != stored->get<Decimal>("kurz"))
         return paidText(firm, *stored) + ". Kurz z " + stored->get<Decimal>("kurz").toGrouped(4) + " na " +
                document.get<Decimal>("kurz").toGrouped(4) + " mu lze změnit" + again;
+    // A statement's line pays it by its variable symbol and a set-off's by its number: changed, they would pay
+    // nothing.
+    const std::vector<PaymentLine> payments = paymentLinesOf(firm, table.name, stored->get<int>("id"));
+    const auto paidFrom = [&payments](const QStringList& tables) {
+        return std::ranges::any_of(payments, [&tables](const PaymentLine& line) {
+            return tables.contains(line.headers, Qt::CaseInsensitive);
+        });
+    };
+    struct Naming {
+        const char* field;
+        const char* what;
+        QStringList payers;
+    };
+    const Naming namings[] = {{"variabil", "Variabilní symbol", {"BANKA", "BANKAC"}},
+                              {kindOf(table.name) == "OPA" ? "evidcis" : "doklad", "Číslo", {"ZAPOC1", "ZAPOC1C"}}};
+    for (const Naming& naming : namings) {
+        const QString was = stored->get<QString>(naming.field).trimmed();
+        const QString now = document.get<QString>(naming.field).trimmed();
+        if (was != now && paidFrom(naming.payers))
+            return paidText(firm, *stored) + ". " + naming.what + " z " + was + " na " + now + " mu lze změnit" + again;
+    }
     if (kindOf(table.name) == "OPA")
         return {};
     // A document kept in another currency is bounded in it; in crowns its payments' rates may differ from its own.
@@ -262,7 +283,9 @@ PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& l
     // them count anew against all that were stored, at the rate stored.
     const std::optional<Record> storedHeader =
         header.recno() > 0 ? firm_.rows(header.definition().name).matching("id", id).first() : std::nullopt;
-    if (linesInOwnCurrency(now) || (storedHeader && linesInOwnCurrency(*storedHeader))) {
+    // Re-dated, it pays on its new day what it pays whole: every document that it pays is marked again.
+    const bool redated = storedHeader && paymentDay(*storedHeader) != paymentDay(now);
+    if (linesInOwnCurrency(now) || (storedHeader && linesInOwnCurrency(*storedHeader)) || redated) {
         for (const Record& line : lines.allRows().matching("id_hlava", id))
             count(paid, now, line, 1);
         if (storedHeader) {
@@ -303,8 +326,24 @@ Status PaidDocuments::take(const Cursor& header, const Cursor& lines)
 
 Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
 {
-    return apply(owed(header, lines), paymentDay(header.record()), {}, currencyOf(header.record()),
-                 linesInOwnCurrency(header.record()));
+    const Amounts paid = owed(header, lines);
+    const QDate day = paymentDay(header.record());
+    ZEPIR_TRY(apply(paid, day, {}, currencyOf(header.record()), linesInOwnCurrency(header.record())));
+    // What the edit did not change keeps its amount paid; one paid whole takes the day of its payment.
+    for (const auto& [document, amount] : paid) {
+        if (!amount.kcs.isZero() || !amount.own.isZero() || !day.isValid())
+            continue;
+        const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
+        if (!row)
+            continue;
+        auto& [rows, recno] = *row;
+        if (!holds(*rows, recno) && !lockFor(*rows, recno, {}))
+            return heldElsewhere(*rows, recno);
+        rows->goTo(recno);
+        if (rows->get<QDate>("zaplaceno").isValid() && rows->get<QDate>("zaplaceno") != day)
+            rows->set("zaplaceno", day);
+    }
+    return {};
 }
 
 PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const TableDef& lines, int sign) const

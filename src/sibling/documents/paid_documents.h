@@ -37,7 +37,8 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id);
 /// Empty when it can.
 QString deletionFault(const Database& firm, const Record& document);
 /// Why `document`, edited, cannot be stored over its stored row: payments have paid it, and it would take another
-/// currency or a total that they paid beyond, in its own currency. Empty when it can.
+/// currency or a total that they paid beyond, in its own currency, or another variable symbol or number than the one
+/// that its statements or set-offs pay it by. Empty when it can.
 QString paidEditFault(const Database& firm, const Record& document);
 
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
