@@ -345,5 +345,27 @@ TEST_F(PaidOldDocuments, AStatementMovesIntoAnArchiveWhoseStatementHoldsItsId)
     EXPECT_EQ(stored("POH1", "250009").get<Decimal>("zaplkcs"), Decimal(1210));
 }
 
+// A journal's archive whose entry holds the id of the statement's posting, as no posting leaves it: the move is
+// refused, and nothing is changed.
+TEST_F(PaidOldDocuments, AStatementWhosePostingsIdTheJournalsArchiveHoldsStays)
+{
+    const Record statement = stored("BANKA", "250005");
+    const int entry = statement.get<int>("id_denik");
+    oApp.database->append(RecordOf<UCT2C>().set(UCT2C::id, entry).set(UCT2C::doklad, "X250001"));
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "250005");
+    ui.key(Qt::Key_F8, Qt::ControlModifier);
+    ui.check("Zibchkstary");
+    ui.press("OK");
+    ui.answer("Doklad se nepodařilo přenést do archivu, nic nebylo změněno.");
+    ui.waitUntil([&] { return ui.title() != "Speciální operace"; });
+    ui.closeWindow();
+    EXPECT_EQ(stored("BANKA", "250005").get<int>("id"), statement.get<int>("id"));
+    EXPECT_FALSE(stored("BANKA", "250005").get<bool>("stara"));
+    EXPECT_TRUE(oApp.database->rows("UCT2").matching("id", entry).exists());
+    EXPECT_FALSE(oApp.database->rows("BANKAC").matching("doklad", QString("250005")).exists());
+    oApp.database->rows("UCT2C").matching("doklad", QString("X250001")).remove();
+}
+
 } // namespace
 } // namespace zepir::sibling
