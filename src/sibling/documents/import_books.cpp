@@ -154,7 +154,7 @@ bool ImportBooks::removing(const Record& present)
 {
     // A paid document goes only for one that takes over its payments and that they can pay, as an edit of it would
     // be refused; else they would be left paying nothing.
-    const TakenOver* taken = nullptr;
+    TakenOver* taken = nullptr;
     if (paidByPayments(present.definition())) {
         std::vector<PaymentLine> payments = paymentLinesOf(firm_, present.definition().name, present.get<int>("id"));
         if (!payments.empty() || hasPayments(present)) {
@@ -186,7 +186,7 @@ bool ImportBooks::removing(const Record& present)
         // In the tax records the payments realised the expected entry, and a new one would realise none of them: the
         // replacement takes it over, until it is posted again.
         if (taken && expected && !taken->lines.empty()) {
-            takenOver_.back().entry = entry;
+            taken->entry = entry;
             return true;
         }
         for (const Record& line : firm_.rows(expected ? "UCT9R" : "UCT8R").matching("id_hlava", entry))
