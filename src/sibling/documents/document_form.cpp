@@ -22,6 +22,7 @@
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/document_picks.h"
+#include "sibling/documents/import_books.h"
 #include "sibling/documents/invoice_checks.h"
 #include "sibling/documents/line_amounts.h"
 #include "sibling/documents/numbering.h"
@@ -861,6 +862,7 @@ bool DocumentForm::vymazh(bool llDefault)
 
 void registerDocumentForms()
 {
+    setImportBooks(ImportBooks::outsideTheForm);
     for (const DocumentDefinition& definition : documentDefinitions()) {
         if (definition.header.name == "SKLPOH")
             continue;

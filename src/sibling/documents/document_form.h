@@ -25,6 +25,7 @@ class cmbdd;
 class txtsparvariab;
 class uctvyb;
 class PaidDocuments;
+class ImportBooks;
 class zibzakazka;
 
 /// A header-and-lines agenda of a posted evidence: the list, the header's card and the page of its lines, which
@@ -182,8 +183,6 @@ private:
     /// Has the form's imports keep the books whole for the documents they bring or take: the balances of their desks
     /// and accounts, what their lines paid, and the totals of the accounts their journal entries post to.
     void keepBooksOfImports();
-    /// Ends what an import held: the paid documents', the desks' and the totals' rows.
-    void releaseImport();
     void showBalance();
     /// Moves the date of supply and the due date of the document in its edit with a changed date of issue.
     void followIssueDate();
@@ -203,12 +202,8 @@ private:
     std::unique_ptr<PaidDocuments> paid_;
     /// What stopped the last save from inside its transaction.
     QString refusal_;
-    /// While an import runs: the accounts (the columns, in the tax records) that its journal entries post to or posted
-    /// to, and their totals' rows.
-    QSet<QString> importAccounts_;
-    std::optional<Cursor> importTotals_;
-    /// The ids of the documents that it brings.
-    std::vector<int> importedDocuments_;
+    /// What the form's imports keep of the books.
+    std::unique_ptr<ImportBooks> importBooks_;
     /// Owned by its panel.
     zibkurz* rate_ = nullptr;
     std::unique_ptr<zibzakazka> order_;

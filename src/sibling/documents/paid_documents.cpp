@@ -6,6 +6,7 @@
 #include "sibling/documents/set_offs.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zepir::sibling {
 namespace {
@@ -123,9 +124,9 @@ const std::vector<PayingTables>& payingTables()
     return tables;
 }
 
-QStringList paymentsOf(const Database& firm, const QString& table, int id)
+std::vector<PaymentLine> paymentLinesOf(const Database& firm, const QString& table, int id)
 {
-    QStringList found;
+    std::vector<PaymentLine> found;
     for (const auto& [headers, own, live] : payingTables()) {
         if (!firm.hasTable(headers))
             continue;
@@ -137,12 +138,22 @@ QStringList paymentsOf(const Database& firm, const QString& table, int id)
                 continue;
             for (const Record& line : firm.rows(held).matching("id_hlava", header.get<int>("id"))) {
                 const std::optional<std::pair<QString, int>> paid = paidBy(firm, line, side);
-                const QString number = header.get<QString>("doklad").trimmed();
-                if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0 &&
-                    !found.contains(number))
-                    found << number;
+                if (paid && paid->second == id && paid->first.compare(table, Qt::CaseInsensitive) == 0)
+                    found.push_back({headers, held, header.get<int>("id"), line.get<int>("id")});
             }
         }
+    }
+    return found;
+}
+
+QStringList paymentsOf(const Database& firm, const QString& table, int id)
+{
+    QStringList found;
+    for (const PaymentLine& line : paymentLinesOf(firm, table, id)) {
+        const std::optional<Record> header = firm.rows(line.headers).matching("id", line.header).first();
+        const QString number = header ? header->get<QString>("doklad").trimmed() : QString();
+        if (header && !found.contains(number))
+            found << number;
     }
     return found;
 }
@@ -202,6 +213,27 @@ QString paidEditFault(const Database& firm, const Record& document)
         document.get<Decimal>("kurz") != stored->get<Decimal>("kurz"))
         return paidText(firm, *stored) + ". Kurz z " + stored->get<Decimal>("kurz").toGrouped(4) + " na " +
                document.get<Decimal>("kurz").toGrouped(4) + " mu lze změnit" + again;
+    // A statement's line pays it by its variable symbol and a set-off's by its number: changed, they would pay
+    // nothing.
+    const std::vector<PaymentLine> payments = paymentLinesOf(firm, table.name, stored->get<int>("id"));
+    const auto paidFrom = [&payments](const QStringList& tables) {
+        return std::ranges::any_of(payments, [&tables](const PaymentLine& line) {
+            return tables.contains(line.headers, Qt::CaseInsensitive);
+        });
+    };
+    struct Naming {
+        const char* field;
+        const char* what;
+        QStringList payers;
+    };
+    const Naming namings[] = {{"variabil", "Variabilní symbol", {"BANKA", "BANKAC"}},
+                              {kindOf(table.name) == "OPA" ? "evidcis" : "doklad", "Číslo", {"ZAPOC1", "ZAPOC1C"}}};
+    for (const Naming& naming : namings) {
+        const QString was = stored->get<QString>(naming.field).trimmed();
+        const QString now = document.get<QString>(naming.field).trimmed();
+        if (was != now && paidFrom(naming.payers))
+            return paidText(firm, *stored) + ". " + naming.what + " z " + was + " na " + now + " mu lze změnit" + again;
+    }
     if (kindOf(table.name) == "OPA")
         return {};
     // A document kept in another currency is bounded in it; in crowns its payments' rates may differ from its own.
@@ -251,7 +283,9 @@ PaidDocuments::Amounts PaidDocuments::owed(const Cursor& header, const Cursor& l
     // them count anew against all that were stored, at the rate stored.
     const std::optional<Record> storedHeader =
         header.recno() > 0 ? firm_.rows(header.definition().name).matching("id", id).first() : std::nullopt;
-    if (linesInOwnCurrency(now) || (storedHeader && linesInOwnCurrency(*storedHeader))) {
+    // Re-dated, it pays on its new day what it pays whole: every document that it pays is marked again.
+    const bool redated = storedHeader && paymentDay(*storedHeader) != paymentDay(now);
+    if (linesInOwnCurrency(now) || (storedHeader && linesInOwnCurrency(*storedHeader)) || redated) {
         for (const Record& line : lines.allRows().matching("id_hlava", id))
             count(paid, now, line, 1);
         if (storedHeader) {
@@ -292,8 +326,24 @@ Status PaidDocuments::take(const Cursor& header, const Cursor& lines)
 
 Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
 {
-    return apply(owed(header, lines), paymentDay(header.record()), {}, currencyOf(header.record()),
-                 linesInOwnCurrency(header.record()));
+    const Amounts paid = owed(header, lines);
+    const QDate day = paymentDay(header.record());
+    ZEPIR_TRY(apply(paid, day, {}, currencyOf(header.record()), linesInOwnCurrency(header.record())));
+    // What the edit did not change keeps its amount paid; one paid whole takes the day of its payment.
+    for (const auto& [document, amount] : paid) {
+        if (!amount.kcs.isZero() || !amount.own.isZero() || !day.isValid())
+            continue;
+        const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
+        if (!row)
+            continue;
+        auto& [rows, recno] = *row;
+        if (!holds(*rows, recno) && !lockFor(*rows, recno, {}))
+            return heldElsewhere(*rows, recno);
+        rows->goTo(recno);
+        if (rows->get<QDate>("zaplaceno").isValid() && rows->get<QDate>("zaplaceno") != day)
+            rows->set("zaplaceno", day);
+    }
+    return {};
 }
 
 PaidDocuments::Amounts PaidDocuments::storedPaid(const Record& header, const TableDef& lines, int sign) const
@@ -325,6 +375,50 @@ Status PaidDocuments::pay(const Record& header, const TableDef& lines)
 {
     return apply(storedPaid(header, lines, 1), paymentDay(header), lockWait, currencyOf(header),
                  linesInOwnCurrency(header));
+}
+
+Status PaidDocuments::takeOver(const QString& table, int from, int to, const std::vector<PaymentLine>& lines)
+{
+    // Each paying document in turn, by its day, so that the one that pays it whole gives it the day.
+    std::map<std::pair<QDate, std::pair<QString, int>>, std::vector<std::pair<QString, int>>> byPayer;
+    for (const PaymentLine& line : lines) {
+        const std::optional<Record> header = firm_.rows(line.headers).matching("id", line.header).first();
+        std::optional<Record> row = firm_.rows(line.lines).matching("id", line.line).first();
+        if (!header || !row)
+            continue;
+        row->set("id_evid", to);
+        firm_.update(*row);
+        byPayer[{paymentDay(*header), {line.headers, line.header}}].emplace_back(line.lines, line.line);
+    }
+    // The money journal's entries of the payments name the document that they realised.
+    std::set<int> entries;
+    for (const auto& [payer, held] : byPayer) {
+        const std::optional<Record> header = firm_.rows(payer.second.first).matching("id", payer.second.second).first();
+        if (header && header->definition().hasField("id_denik") && header->get<int>("id_denik") != 0)
+            entries.insert(header->get<int>("id_denik"));
+    }
+    const QString kind = kindOf(table);
+    for (const auto& [journal, field] : {std::pair{"UCT8", "id"}, std::pair{"UCT8R", "id_hlava"}}) {
+        if (!firm_.hasTable(journal))
+            continue;
+        for (const int entry : entries) {
+            for (Record named : firm_.rows(journal).matching(field, entry).toList()) {
+                if (named.get<int>("id_evid") == from && named.get<QString>("sparevid").trimmed() == kind) {
+                    named.set("id_evid", to);
+                    firm_.update(named);
+                }
+            }
+        }
+    }
+    for (const auto& [payer, held] : byPayer) {
+        const std::optional<Record> header = firm_.rows(payer.second.first).matching("id", payer.second.second).first();
+        Amounts paid;
+        for (const auto& [linesTable, id] : held)
+            if (const std::optional<Record> line = firm_.rows(linesTable).matching("id", id).first())
+                count(paid, *header, *line, 1);
+        ZEPIR_TRY(apply(paid, payer.first, lockWait, currencyOf(*header), linesInOwnCurrency(*header)));
+    }
+    return {};
 }
 
 std::optional<std::pair<Cursor*, RecNo>> PaidDocuments::rowOf(const std::pair<QString, int>& document)

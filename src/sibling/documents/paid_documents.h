@@ -22,13 +22,23 @@ struct PayingTables {
 };
 const std::vector<PayingTables>& payingTables();
 
+/// A line of a payment or set-off that pays a document: its document's table and id, and its own table and id.
+struct PaymentLine {
+    QString headers;
+    QString lines;
+    int header = 0;
+    int line = 0;
+};
+/// The lines that pay document `id` of `table`, in the order of their tables.
+std::vector<PaymentLine> paymentLinesOf(const Database& firm, const QString& table, int id);
 /// The numbers of the documents whose lines pay document `id` of `table`, in the order of their tables.
 QStringList paymentsOf(const Database& firm, const QString& table, int id);
 /// Why a receivable or payable cannot be deleted: payments have paid some of it, and would be left paying nothing.
 /// Empty when it can.
 QString deletionFault(const Database& firm, const Record& document);
 /// Why `document`, edited, cannot be stored over its stored row: payments have paid it, and it would take another
-/// currency or a total that they paid beyond, in its own currency. Empty when it can.
+/// currency or a total that they paid beyond, in its own currency, or another variable symbol or number than the one
+/// that its statements or set-offs pay it by. Empty when it can.
 QString paidEditFault(const Database& firm, const Record& document);
 
 /// Marks the documents that the lines of a cash or bank document pay: their amount paid and, once they are paid
@@ -57,6 +67,10 @@ public:
     Status giveBack(const Record& header, const TableDef& lines, std::chrono::milliseconds wait = {});
     /// Marks the documents that the stored `lines` of `header` pay, as an import brings the document.
     Status pay(const Record& header, const TableDef& lines);
+    /// Has document `to` of `table`, which an import brings unpaid in the place of document `from`, take over the
+    /// payments of `lines`, which paid `from`: they and their money journal entries name it, and it is paid what
+    /// they pay, by the save's rules, on the day of the payment that pays it whole.
+    Status takeOver(const QString& table, int from, int to, const std::vector<PaymentLine>& lines);
     /// Ends the locks taken since the last call.
     void release();
 

@@ -1,3 +1,4 @@
+#include "framework/context/uniq.h"
 #include "framework/ui/base/zibfrm.h"
 #include "sibling/posting/zibuct.h"
 
@@ -42,8 +43,8 @@ QString archiveOfEvidence(const QString& evidence)
     return pairedWith(evidence, false);
 }
 
-void zibuct::zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid, QString lcEvidC, QString lcRad,
-                      QString lcRadC)
+int zibuct::zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid, QString lcEvidC, QString lcRad,
+                     QString lcRadC)
 {
     const bool journal = lcEvid.compare("UCT2", Qt::CaseInsensitive) == 0;
     if (lcEvidC.isEmpty())
@@ -55,11 +56,11 @@ void zibuct::zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEv
     // An archive opened under the live table's name is never copied into itself.
     Cursor* const live = owner_.session().find(lcEvid);
     if (pcSmer != "ARCHIV" || !live || live->definition().name.compare(lcEvid, Qt::CaseInsensitive) != 0)
-        return;
+        return 0;
     open_archiv(lcEvidC, lcRadC);
     const std::optional<Record> found = live->allRows().matching("id", piDokladID).first();
     if (!found)
-        return;
+        return 0;
     Record header = *found;
     if (header.definition().hasField("stara")) {
         header.set("stara", true);
@@ -70,17 +71,55 @@ void zibuct::zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEv
         if (Cursor* const rows = owner_.session().find(lcRad))
             lines = rows->allRows().matching("id_hlava", piDokladID).inStoredOrder().toList();
     }
-    // A record that the archive holds already stays as it is there, so that copying twice copies once.
-    const auto insert = [](Cursor& archive, const Record& row) {
-        if (!archive.allRows().matching("id", row.get<int>("id")).exists())
-            archive.append(archive.blank().assign(row));
+    // A record that the archive holds already under its id is this one when it bears its number, so that copying
+    // twice copies once. A document typed into the archive takes its id from the archive's own counter, so another
+    // may hold it there: the copy then takes an id that neither table holds, from the evidence's counter, and its
+    // lines follow it, as nothing but its lines names a document in its own archive. The journal's entry is named by
+    // its document, and stays where it is.
+    const auto sameRecord = [](const Record& held, const Record& row) {
+        for (const char* field : {"doklad", "druh"}) {
+            if (held.definition().hasField(field) && row.definition().hasField(field) &&
+                held.get<QString>(field).trimmed() != row.get<QString>(field).trimmed())
+                return false;
+        }
+        return true;
     };
-    insert(table(lcEvidC), header);
+    const auto freeId = [](const Cursor& archive, const Cursor& other) {
+        const QString counter = other.definition().name;
+        int id = nove_id(counter);
+        while (archive.allRows().matching("id", id).exists() || other.allRows().matching("id", id).exists())
+            id = nove_id(counter);
+        return id;
+    };
+    Cursor& headers = table(lcEvidC);
+    const std::optional<Record> held = headers.allRows().matching("id", piDokladID).first();
+    int id = piDokladID;
+    if (held && !sameRecord(*held, header)) {
+        if (journal)
+            return 0;
+        id = freeId(headers, *live);
+    }
+    if (!held || id != piDokladID)
+        headers.append(headers.blank().assign(header).set("id", id));
     if (!lcRadC.isEmpty() && !lines.empty()) {
         Cursor& archive = table(lcRadC);
-        for (const Record& line : lines)
-            insert(archive, line);
+        for (Record line : lines) {
+            line.set("id_hlava", id);
+            const std::optional<Record> taken = archive.allRows().matching("id", line.get<int>("id")).first();
+            if (taken && taken->get<int>("id_hlava") == id)
+                continue;
+            if (taken)
+                line.set("id", freeId(archive, archive));
+            archive.append(archive.blank().assign(line));
+        }
     }
+    // The lines that the archive leaves among the live ones name the copy.
+    if (const QString own = lcEvid + "R"; id != piDokladID && lcRad.isEmpty() && database_.hasTable(own)) {
+        Cursor& rows = owner_.session().find(own) ? table(own) : owner_.open(database_, own);
+        for (Record line : rows.allRows().matching("id_hlava", piDokladID).toList())
+            rows.update(line.set("id_hlava", id));
+    }
+    return id;
 }
 
 void zibuct::open_archiv(const QString& lcEvidC, QString lcRadC)

@@ -157,10 +157,10 @@ QDate dlgstary::datpripad() const
 
 bool dlgstary::presun_do_arch(int id, const QString& evidence, const QString& archive)
 {
-    Zibuct.zkopiruj("ARCHIV", id, evidence, archive);
+    const int copied = Zibuct.zkopiruj("ARCHIV", id, evidence, archive);
     // Nothing is deleted that the archive does not now hold.
     const Cursor* archived = caller_.session().find(archive);
-    if (!archived || !archived->allRows().matching("id", id).exists())
+    if (copied == 0 || !archived || !archived->allRows().matching("id", copied).exists())
         return false;
     return Zibuct.vymaz_doklad(id, evidence == "UCT2" ? QString() : evidence);
 }

@@ -223,9 +223,10 @@ public:
     bool prehlzauct(const QString& zdrsoub);
     bool prehlzauct_all();
     bool prehlzauct_de(const QString& zdrsoub);
-    /// Copies a record with its lines into the archive; only the direction "ARCHIV" does anything.
-    void zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid = "UCT2", QString lcEvidC = {},
-                  QString lcRad = {}, QString lcRadC = {});
+    /// Copies a record with its lines into the archive; only the direction "ARCHIV" does anything. The id under which
+    /// the archive holds the copy, 0 where nothing was copied.
+    int zkopiruj(const QString& pcSmer, int piDokladID, const QString& lcEvid = "UCT2", QString lcEvidC = {},
+                 QString lcRad = {}, QString lcRadC = {});
     void open_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
     void close_archiv(const QString& lcEvidC = "UCT2C", QString lcRadC = {});
     /// How a VAT line of the direct path names its rate: the engine's own path writes it as every posting text does

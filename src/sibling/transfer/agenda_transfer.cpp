@@ -153,15 +153,6 @@ bool copyIn(const QString& source, const QString& folder, const QString& table, 
     return true;
 }
 
-/// The text of the document's key: the joined fields.
-QString keyOf(const Record& row, const QStringList& fields)
-{
-    QString key;
-    for (const QString& field : fields)
-        key += toDisplay(row.value(field)).trimmed();
-    return key;
-}
-
 /// Renumbers the copies from 1, headers first in the order of their names, their items and reverse links following.
 void OpravID(ImportCopies& copies)
 {
@@ -430,9 +421,9 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
         if (options.keepPresent && !options.replaceAll && keyOfTable(name)) {
             std::set<QString> present;
             for (const Record& row : database.rows(name))
-                present.insert(keyOf(row, options.keyFields));
+                present.insert(documentKeyOf(row, options.keyFields));
             std::erase_if(one.rows, [&](const Record& row) {
-                const QString key = keyOf(row, options.keyFields);
+                const QString key = documentKeyOf(row, options.keyFields);
                 const bool drop = !key.isEmpty() && present.contains(key);
                 result.dropped[name] += drop ? 1 : 0;
                 return drop;
@@ -493,9 +484,8 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     // `id_evid`, but they are the payments' own and stay with them.
     const auto removeWithJournal = [&](const Rows& rows, bool documents) {
         for (const Record& row : rows) {
-            if (documents && options.hooks.removing)
-                options.hooks.removing(row);
-            const int entry = intOf(row, "id_denik");
+            const bool kept = documents && options.hooks.removing && options.hooks.removing(row);
+            const int entry = kept ? 0 : intOf(row, "id_denik");
             const QString journal = journalOfEntry(row.definition().name);
             if (entry > 0 && database.hasTable(journal)) {
                 database.rows(journal).matching(kId, entry).remove();
@@ -516,10 +506,10 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
             if (!options.keepPresent && !options.replaceAll && keyOfTable(name)) {
                 std::set<QString> incoming;
                 for (const Record& row : one.rows)
-                    incoming.insert(keyOf(row, options.keyFields));
+                    incoming.insert(documentKeyOf(row, options.keyFields));
                 incoming.erase(QString());
                 removeWithJournal(database.rows(name).where([&](const Record& row) {
-                    return incoming.contains(keyOf(row, options.keyFields));
+                    return incoming.contains(documentKeyOf(row, options.keyFields));
                 }),
                                   true);
             }
@@ -544,6 +534,34 @@ Result<ImportResult> importTables(const Database& database, uniq& ids, const Tra
     if (refused(options.hooks.imp5_end, copies))
         return Error{0, {}, true};
     return result;
+}
+
+namespace {
+
+ImportBooksOf& importBooks()
+{
+    static ImportBooksOf books;
+    return books;
+}
+
+} // namespace
+
+void setImportBooks(ImportBooksOf books)
+{
+    importBooks() = std::move(books);
+}
+
+ImportHooks importBooksOf(const Database& firm, const QString& table, const QStringList& keyFields)
+{
+    return importBooks() ? importBooks()(firm, table, keyFields) : ImportHooks{};
+}
+
+QString documentKeyOf(const Record& row, const QStringList& fields)
+{
+    QString key;
+    for (const QString& field : fields)
+        key += toDisplay(row.value(field)).trimmed();
+    return key;
 }
 
 Result<qint64> deleteHeaderless(const Database& database, const TransferList& list)

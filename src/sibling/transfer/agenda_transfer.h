@@ -69,8 +69,9 @@ struct ImportHooks {
     /// with them or not at all; what it throws undoes them.
     std::function<void(const std::function<void()>& write)> writing = {};
     /// Runs inside that transaction for each present document of the key table just before it goes, while its
-    /// items and journal entry are still there.
-    std::function<void(const Record& present)> removing = {};
+    /// items and journal entry are still there. True keeps the journal entry, which the document that replaces it
+    /// takes over.
+    std::function<bool(const Record& present)> removing = {};
 };
 
 /// Writes each table of the list into the folder, limited by its condition, and without the items whose header was
@@ -102,12 +103,24 @@ struct ImportResult {
     QStringList missingOptional;
 };
 
+/// What keeps the books of an import of the documents of `table` made outside their form, which compares them with
+/// those present by `keyFields`: the hooks that the documents' own imports have, given by the module of the documents,
+/// which lies above. None is given before that module is registered.
+using ImportBooksOf =
+    std::function<ImportHooks(const Database& firm, const QString& table, const QStringList& keyFields)>;
+void setImportBooks(ImportBooksOf books);
+ImportHooks importBooksOf(const Database& firm, const QString& table, const QStringList& keyFields);
+
 /// Loads such a folder into the database in one transaction: incoming rows take new ids above those in use and from
 /// the id service, items and reverse links follow their headers, and items left without a header are deleted after
 /// the append. A refusal or a failure before the write changes nothing; its text is Czech, and is empty where only
 /// "Import souborů nebyl úspěšný." is to be said.
 Result<ImportResult> importTables(const Database& database, uniq& ids, const TransferList& list, const QString& folder,
                                   const ImportOptions& options = {});
+
+/// The text of a document's key: its key fields joined, as an import compares the present documents with those that
+/// come.
+QString documentKeyOf(const Record& row, const QStringList& fields);
 
 /// Deletes the items of the list's tables, linked by id_hlava, whose header is not there: what an import ends with,
 /// however it ended. The number deleted.

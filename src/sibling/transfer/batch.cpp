@@ -196,8 +196,13 @@ Result<ImportResult> BatchImport::idav6(uniq& ids)
         result = importTables(firm_, ids, tables.mid(0, 1), ctemp_,
                               {.keyTable = "CISICO", .keyFields = {"ico"}, .keepPresent = false})
                      .orThrow();
+        // They keep the books as an import in their window does: a paid invoice's payments pay the one that
+        // replaces it, or nothing is received.
         const ImportResult invoices = importTables(firm_, ids, tables.mid(1), ctemp_,
-                                                   {.keyTable = "POH1", .keyFields = {"doklad"}, .keepPresent = false})
+                                                   {.keyTable = "POH1",
+                                                    .keyFields = {"doklad"},
+                                                    .keepPresent = false,
+                                                    .hooks = importBooksOf(firm_, "POH1", {"doklad"})})
                                           .orThrow();
         result.appended.insert(invoices.appended.begin(), invoices.appended.end());
         firm_.append(RecordOf<DZURNAL>()

@@ -191,6 +191,15 @@ const Break kBreaks[] = {
          change(firm, "POH1", "doklad", QString("250003"), [](Record& row) { row.set("zaplcastka", "60.50"_d); });
      },
      "POH1 250003: zaplaceno v měně 60,50, platby v měně 0,00, rozdíl 60,50"},
+    // A statement's money entry left realising an invoice that went, as an import that replaced it left it.
+    {"RealisesADeletedDocument", kTaxRecordsFirm,
+     [](Database& firm) {
+         change(firm, "UCT8R", "id_hlava", journalOf(firm, "BANKA", "250005"), [](Record& line) {
+             if (line.get<int>("id_evid") != 0)
+                 line.set("id_evid", 9999);
+         });
+     },
+     "Peněžní deník 250005 řádek 1 000,00: uvádí doklad FAK, který neexistuje"},
     // Cash in euros missing from the money journal.
     {"EuroCashOutOfTheJournal", kTaxRecordsFirm,
      [](Database& firm) { firm.rows("UCT8R").matching("id_hlava", journalOf(firm, "POKLAD_Z", "250003")).remove(); },

@@ -300,5 +300,72 @@ TEST_F(TaxRecordsMark, MarkingCurrentNeedsADateInTheYear)
     ui.press("Storno");
 }
 
+/// The sample's paid invoice 250009 and its statement 250005, posted last year.
+class PaidOldDocuments : public SeededHost {
+protected:
+    PaidOldDocuments() : SeededHost(kDoubleEntryFirm, SeedPosting::Posted)
+    {
+        uprava.iZibUct.set(90);
+        const int entry = stored("BANKA", "250005").get<int>("id_denik");
+        Record posting = *oApp.database->rows("UCT2").matching("id", entry).first();
+        oApp.database->update(posting.set("datpripad", fiscalYear().current().first.addDays(-10)));
+    }
+
+    static Record stored(const char* table, const char* doklad)
+    {
+        return *oApp.database->rows(table).matching("doklad", QString(doklad)).first();
+    }
+};
+
+// A statement moved into the archive of statements, where a statement typed into the archive holds its id, is moved
+// whole under an id of the archive's own, and goes on paying what it paid; the other keeps its own.
+TEST_F(PaidOldDocuments, AStatementMovesIntoAnArchiveWhoseStatementHoldsItsId)
+{
+    const Record statement = stored("BANKA", "250005");
+    const Record other = stored("BANKAC", "250006");
+    ASSERT_EQ(other.get<int>("id"), statement.get<int>("id")) << "the sample's archive holds the id";
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "250005");
+    ui.key(Qt::Key_F8, Qt::ControlModifier);
+    ui.check("Zibchkstary");
+    ui.press("OK");
+    ui.waitUntil([&] { return ui.title() != "Speciální operace"; });
+    ui.closeWindow();
+
+    EXPECT_FALSE(oApp.database->rows("BANKA").matching("doklad", QString("250005")).exists());
+    const std::optional<Record> moved = oApp.database->rows("BANKAC").matching("doklad", QString("250005")).first();
+    ASSERT_TRUE(moved) << "the statement is in the archive";
+    const Record& archived = *moved;
+    EXPECT_NE(archived.get<int>("id"), other.get<int>("id"));
+    EXPECT_EQ(archived.get<int>("id_denik"), statement.get<int>("id_denik"));
+    // Its lines stay among the live ones, naming it.
+    EXPECT_EQ(oApp.database->rows("BANKAR").matching("id_hlava", archived.value("id")).sum("kcs"), Decimal(1210));
+    EXPECT_EQ(stored("BANKAC", "250006").get<int>("id"), other.get<int>("id"));
+    EXPECT_EQ(oApp.database->rows("BANKARC").matching("id_hlava", other.value("id")).count(), 1);
+    EXPECT_EQ(stored("POH1", "250009").get<Decimal>("zaplkcs"), Decimal(1210));
+}
+
+// A journal's archive whose entry holds the id of the statement's posting, as no posting leaves it: the move is
+// refused, and nothing is changed.
+TEST_F(PaidOldDocuments, AStatementWhosePostingsIdTheJournalsArchiveHoldsStays)
+{
+    const Record statement = stored("BANKA", "250005");
+    const int entry = statement.get<int>("id_denik");
+    oApp.database->append(RecordOf<UCT2C>().set(UCT2C::id, entry).set(UCT2C::doklad, "X250001"));
+    ui.menu("Doklady|Bankovní výpisy");
+    ui.choose("zibgrd1", "250005");
+    ui.key(Qt::Key_F8, Qt::ControlModifier);
+    ui.check("Zibchkstary");
+    ui.press("OK");
+    ui.answer("Doklad se nepodařilo přenést do archivu, nic nebylo změněno.");
+    ui.waitUntil([&] { return ui.title() != "Speciální operace"; });
+    ui.closeWindow();
+    EXPECT_EQ(stored("BANKA", "250005").get<int>("id"), statement.get<int>("id"));
+    EXPECT_FALSE(stored("BANKA", "250005").get<bool>("stara"));
+    EXPECT_TRUE(oApp.database->rows("UCT2").matching("id", entry).exists());
+    EXPECT_FALSE(oApp.database->rows("BANKAC").matching("doklad", QString("250005")).exists());
+    oApp.database->rows("UCT2C").matching("doklad", QString("X250001")).remove();
+}
+
 } // namespace
 } // namespace zepir::sibling

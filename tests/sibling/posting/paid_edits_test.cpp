@@ -163,6 +163,20 @@ TEST_P(PaidEdits, EachQuestionOfTheBooksCheckIsAskedAtTheSave)
                            {"cena", "-990"}});
          },
          paidWhole + ". Částku na 12,10 Kč" + again},
+        {"a paid document keeps the symbol that its statement pays it by",
+         [&] {
+             edit("Doklady|Vydané faktury", "250009");
+             ui.page("Doklad");
+             ui.enter("txtVariabil", "999111");
+         },
+         paidWhole + ". Variabilní symbol z 250009 na 999111" + again},
+        {"a paid document keeps the number that its set-offs pay it by",
+         [&] {
+             edit("Doklady|Přijaté faktury", "250097");
+             ui.page("Doklad");
+             ui.enter("txtDoklad", "250098");
+         },
+         "Doklad 250097 je uhrazen 1 210,00 Kč doklady 250007, 250008. Číslo z 250097 na 250098" + again, true},
         {"a payable paid by set-offs no lower than paid",
          [&] {
              edit("Doklady|Přijaté faktury", "250097");
@@ -228,6 +242,21 @@ TEST_P(PaidEdits, AnEditThatKeepsWhatIsPaidIsSaved)
     expectNoBox("an edit that keeps the payment is saved");
     ui.closeWindow();
     EXPECT_EQ(stored("POH1", "250009").get<QDate>("splatnost"), QDate(2025, 4, 30));
+}
+
+// A payment re-dated dates anew what it pays whole.
+TEST_P(PaidEdits, AReDatedPaymentDatesWhatItPaysWhole)
+{
+    ASSERT_EQ(stored("POH1", "250009").get<QDate>("zaplaceno"), stored("BANKA", "250005").get<QDate>("zaplaceno"));
+    edit("Doklady|Bankovní výpisy", "250005");
+    ui.enter("txtZaplaceno", "28.05.2025");
+    ui.press("uloz");
+    if (auto* box = qobject_cast<QMessageBox*>(&ui.window()); box && box->text().contains("přeúčtovat"))
+        ui.answer(box->text(), "Ano");
+    expectNoBox("the statement is saved");
+    ui.closeWindow();
+    EXPECT_EQ(stored("POH1", "250009").get<QDate>("zaplaceno"), QDate(2025, 5, 28));
+    EXPECT_EQ(stored("POH1", "250009").get<Decimal>("zaplkcs"), Decimal(1210));
 }
 
 // The desk refunds a credit note of the other side: an expense with the symbol of an issued one, a receipt with that of

@@ -476,10 +476,16 @@ TEST_F(ColumnRecounts, AnImportTakesADocumentsOwnMoneyEntryAndLeavesThoseOfThePa
     ASSERT_GT(payment, 0);
     ASSERT_TRUE(oApp.database->rows("UCT8R").matching("id_hlava", payment).exists());
 
-    // The invoices replaced by those of the folder: the statement that paid one keeps its money document.
+    // The invoices replaced by those of the folder: the statement that paid one keeps its money document, and pays
+    // the replacement.
     importInto("Doklady|Vydané faktury", *invoices, theInvoices, 0);
     EXPECT_TRUE(oApp.database->rows("UCT8").matching("id", payment).exists());
     EXPECT_TRUE(oApp.database->rows("UCT8R").matching("id_hlava", payment).exists());
+    const Record replacement = *oApp.database->rows("POH1").matching("doklad", "250501").first();
+    EXPECT_NE(replacement.get<int>("id"), invoice);
+    EXPECT_EQ(oApp.database->rows("BANKAR").matching("id", 2851).first()->get<int>("id_evid"),
+              replacement.get<int>("id"));
+    EXPECT_EQ(replacement.get<Decimal>("zaplkcs"), Decimal(300));
     expectColumnsFollowTheJournal();
 
     // Everything replaced by a folder without the statement: it goes with its own money document and its lines.

@@ -50,6 +50,7 @@ public:
     {
         gatherPayments();
         checkPaidAmounts();
+        checkJournalLinks();
         checkDesksAndBanks();
         checkCards();
         if (taxRecords_) {
@@ -243,6 +244,38 @@ private:
         if (paid && currencyOf(*paid) != currencyOf(header))
             faults_ << name + ": doklad " + text(*paid, "doklad") + " v měně " + currencyOf(*paid) +
                            " placený v měně " + currencyOf(header);
+    }
+
+    /// The money journals name the receivable or payable that an entry expects or realised by its kind and id: a live
+    /// one of that kind.
+    void checkJournalLinks()
+    {
+        for (const auto& [journal, headers, name] : {std::tuple{"UCT8", "UCT8", "Peněžní deník"},
+                                                     {"UCT8R", "UCT8", "Peněžní deník"},
+                                                     {"UCT9", "UCT9", "Očekávaný zápis"},
+                                                     {"UCT9R", "UCT9", "Očekávaný zápis"}}) {
+            if (!has(firm_, journal, "id_evid") || !has(firm_, journal, "sparevid"))
+                continue;
+            const bool lines = QString(journal) != headers;
+            for (const Record& row : firm_.rows(journal)) {
+                const int id = row.get<int>("id_evid");
+                const QString kind = text(row, "sparevid");
+                const auto ofKind = [&](const PaidEvidence& evidence) { return evidence.sparevid == kind; };
+                if (id == 0 || !std::ranges::any_of(sibling::paidEvidences(), ofKind))
+                    continue;
+                const bool named = std::ranges::any_of(sibling::paidEvidences(), [&](const PaidEvidence& evidence) {
+                    return ofKind(evidence) && has(firm_, evidence.table) &&
+                           firm_.rows(evidence.table).matching("id", id).exists();
+                });
+                if (named)
+                    continue;
+                const std::optional<Record> header =
+                    firm_.rows(headers).matching("id", row.value(lines ? "id_hlava" : "id")).first();
+                faults_ << QString(name) + " " + (header ? text(*header, "doklad") : QString()) +
+                               (lines ? " řádek " + row.get<Decimal>("kcs").toGrouped(2) : QString()) +
+                               ": uvádí doklad " + kind + ", který neexistuje";
+            }
+        }
     }
 
     void checkPaidAmounts()

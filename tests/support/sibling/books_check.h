@@ -24,7 +24,8 @@ namespace zepir {
 ///   firm's valuation: at first in, first out the cost of the newest receipts that its stock holds, at average prices
 ///   its stock at its price, to the rounding of the price and the lines, and at fixed prices each issue costs its
 ///   price.
-/// - Tax records: each column's totals are what the money journal's lines give, each expected entry has realised what
+/// - Tax records: each money journal entry and line that names a receivable or payable names a live one of its kind;
+///   each column's totals are what the money journal's lines give, each expected entry has realised what
 ///   the posted payments and set-offs paid its document, each money document is the sum of its lines, and each
 ///   posted cash document and statement moves its money journal entry by all that it moves.
 QStringList booksFaults(const Database& firm);
