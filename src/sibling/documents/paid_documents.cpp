@@ -329,9 +329,15 @@ Status PaidDocuments::mark(const Cursor& header, const Cursor& lines)
     const Amounts paid = owed(header, lines);
     const QDate day = paymentDay(header.record());
     ZEPIR_TRY(apply(paid, day, {}, currencyOf(header.record()), linesInOwnCurrency(header.record())));
-    // What the edit did not change keeps its amount paid; one paid whole takes the day of its payment.
+    // Re-dated, what the edit did not change keeps its amount paid, and one paid whole takes the new day. Only then:
+    // a line edited to the same amount does not make this payment the one that paid its document whole.
+    const std::optional<Record> stored =
+        header.recno() > 0 ? firm_.rows(header.definition().name).matching("id", header.get<int>("id")).first()
+                           : std::nullopt;
+    if (!stored || paymentDay(*stored) == day || !day.isValid())
+        return {};
     for (const auto& [document, amount] : paid) {
-        if (!amount.kcs.isZero() || !amount.own.isZero() || !day.isValid())
+        if (!amount.kcs.isZero() || !amount.own.isZero())
             continue;
         const std::optional<std::pair<Cursor*, RecNo>> row = rowOf(document);
         if (!row)
