@@ -64,7 +64,9 @@ qint64 weightOf(const Register& registered, const QString* insurer, QDate indice
 Register readRegister(const Database& database, const BatchScope& scope, QDate day, Feedback& feedback)
 {
     Register registered{day};
-    const auto cards = database.rows<KARTA>();
+    // Deleted cards pass too, and are skipped here: the count of all the stored cards is at hand, where that of the
+    // others would cost a read of every card's deletion mark before the walk reads them again.
+    const auto cards = database.rows<KARTA>().withDeleted();
     // A card has some hundred and forty fields, of which these six are weighed; a name is read only for a warning.
     // The cards pass one at a time, as holding all of them costs more than reading them.
     const QList<AnyField> weighed{KARTA::hpoj,    KARTA::htyp,     KARTA::dat_nar,
@@ -73,6 +75,8 @@ Register readRegister(const Database& database, const BatchScope& scope, QDate d
     Pass pass(feedback, {"Počítám počet pojištěnců. Čekejte...", 0, 100, "Procházím kartotéku..."}, cards.count());
     cards.forEach(weighed, [&](Record&& row) {
         pass.advance();
+        if (row.isDeleted())
+            return;
         const Patient card(std::move(row));
         const QString insurer = card[KARTA::hpoj];
         // Each date once: a stored day number costs a conversion at every reading.

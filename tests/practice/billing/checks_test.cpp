@@ -267,6 +267,9 @@ TEST_F(Checks, OnlyPatientsRegisteredOnTheLastDayCount)
     station.add(card("Cizinec", "111").set(KARTA::htyp, "4"));
     station.add(card("Cizí", "211").set(KARTA::lekar, "Jiný"));
     station.add(card("Host", "207", QDate()));
+    // A deleted card is still stored until the table is packed, and counts for nothing.
+    station.add(card("Smazaný", "213", day));
+    ASSERT_EQ(station.db().matching(KARTA::hpoj, "213").remove(), 1);
 
     const Register registered = readRegister(station.db(), {.doctor = "MUDr.Lékař"}, day, feedback);
     const CapitationSummary summary = summarise(registered, "002", feedback);
