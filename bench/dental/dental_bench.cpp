@@ -58,7 +58,8 @@ ZEPIR_FIGURES(dental)
         });
 
         std::optional<frmKarta> card;
-        state.counters["card.open_ms"] = millisecondsOf([&] {
+        // The card opened on its chart, apart from the general card's figure.
+        state.counters["dental.card_open_ms"] = millisecondsOf([&] {
             card.emplace().show();
             card->patients().seekPrefix("Novák");
             card->showPage(card->findChild<QTabWidget*>()->count() - 1);
