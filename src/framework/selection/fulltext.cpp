@@ -34,6 +34,8 @@ constexpr int kWordWidth = 32;
 constexpr qsizetype kBytesPerBatch = qsizetype(1) << 20;
 // The end of the file where the next portion of occurrences writes on the last page of each of their tags.
 constexpr qint64 kLastOccurrencesKept = qint64(1) << 20;
+// A word not written yet costs some ten times what an occurrence does.
+constexpr qint64 kOccurrencesPerWord = 8;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -451,24 +453,43 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
 
 bool cusfulltext::add(TableRuns&& table, const std::function<bool()>& between)
 {
-    // Written each time that a run's worth is merged, as a run is written aside: neither grows with the practice.
+    // Written each time that a run's worth is merged, as a run is written aside: neither grows with the practice. A
+    // word's occurrences may be written before the word itself, which follows them once they are all known.
     const qint64 most = std::max<qint64>(1, occurrencesPerRun);
-    WordMerge merge(*runFile_, table.runs);
-    for (MergedWord word; merge.next(word);) {
-        const QString& field = table.fields[word.slot];
-        const quint32 key = wordKeyOf(table.table, field, word.text);
-        const int number = int(words() + 1);
-        quint32 check = 0;
-        for (const int id : word.ids) {
-            check += checkOf(key, id);
-            occurrences_.emplace_back(number, id);
-        }
-        words_.push_back({table.table, field, std::move(word.text), int(word.ids.size())});
-        checks_.push_back(check);
-        if (writing_ && (qint64(occurrences_.size()) >= most || qint64(words_.size()) * 8 >= most) &&
-            !write(false, between))
-            return false;
-    }
+    const auto full = [&] {
+        return qint64(occurrences_.size()) >= most || qint64(words_.size()) * kOccurrencesPerWord >= most;
+    };
+    QString field;
+    QString text;
+    quint32 key = 0;
+    quint32 check = 0;
+    int count = 0;
+    int number = 0;
+    const bool merged = mergeRuns(*runFile_, table.runs,
+                                  {[&](int slot, const QString& word) {
+                                       field = table.fields[slot];
+                                       text = word;
+                                       key = wordKeyOf(table.table, field, text);
+                                       check = 0;
+                                       count = 0;
+                                       number = int(words() + 1);
+                                       return true;
+                                   },
+                                   [&](std::span<const int> ids) {
+                                       for (const int id : ids) {
+                                           check += checkOf(key, id);
+                                           occurrences_.emplace_back(number, id);
+                                       }
+                                       count += int(ids.size());
+                                       return !writing_ || !full() || write(false, between);
+                                   },
+                                   [&] {
+                                       words_.push_back({table.table, field, text, count});
+                                       checks_.push_back(check);
+                                       return !writing_ || !full() || write(false, between);
+                                   }});
+    if (!merged)
+        return false;
     if (writing_)
         read_.push_back(std::move(table));
     return true;
@@ -495,6 +516,7 @@ bool cusfulltext::write(bool last, const std::function<bool()>& between)
     words_.clear();
     occurrences_.clear();
     checks_.clear();
+    releaseFreedMemory();
     return true;
 }
 

@@ -61,7 +61,7 @@ public:
     int valuesPerBatch = 65536;
     /// The most occurrences that a run holds before it is put in order and written aside, and that the merged index
     /// holds before it is written; a run holds an eighth as many words at most.
-    qint64 occurrencesPerRun = 2'000'000;
+    qint64 occurrencesPerRun = 1'000'000;
 
     /// False when it was interrupted: before the first table's words were written nothing has changed, after it the
     /// index is left unfinished, as a rebuild that was cut off leaves it. Throws when another station is rebuilding

@@ -8,6 +8,10 @@
 
 #include <QThread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <future>
@@ -63,6 +67,13 @@ std::vector<int> czechOrderOf(const Words& words, std::vector<QByteArray>& keys)
 }
 
 } // namespace
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 RunFile::RunFile()
 {
@@ -166,77 +177,103 @@ void WordRuns::spill()
     words_.clear();
     occurrences_.clear();
     places_.clear();
+    releaseFreedMemory();
 }
 
-/// Reads one run's words in their order, a block at a time.
-struct WordMerge::Reader {
-    Reader(const RunFile& file, const WordRun& run, int index)
-        : file(file), at(run.offset), end(run.offset + run.size), index(index)
+namespace {
+
+// What the readers of a table's runs hold at once, shared among them, and the ids read at a time.
+constexpr qint64 kReadBudget = qint64(16) << 20;
+constexpr qint64 kSmallestRead = qint64(64) << 10;
+constexpr qint64 kIdsAtOnce = qint64(1) << 16;
+
+/// Reads one run's words in their order, a block at a time; a word's ids are only passed by, and read on demand.
+class RunReader {
+public:
+    RunReader(const RunFile& file, const WordRun& run, int index, qint64 block)
+        : index(index), file_(file), at_(run.offset), end_(run.offset + run.size), block_(block)
     {
         has = advance();
     }
 
-    /// Makes `size` bytes past `used` readable.
-    void need(qsizetype size)
-    {
-        if (buffer.size() - used >= size)
-            return;
-        buffer.remove(0, used);
-        used = 0;
-        const qint64 wanted = std::min<qint64>(end - at, std::max<qint64>(kBlock, size - buffer.size()));
-        if (wanted > 0)
-            buffer.append(file.read(at, wanted));
-        at += wanted;
-        if (buffer.size() < size)
-            throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
-    }
-    qint32 number()
-    {
-        need(sizeof(qint32));
-        qint32 value = 0;
-        std::memcpy(&value, buffer.constData() + used, sizeof value);
-        used += sizeof value;
-        return value;
-    }
     bool advance()
     {
-        if (used >= buffer.size() && at >= end)
+        if (at_ >= end_)
             return false;
         const qint32 keySize = number();
-        need(keySize);
-        key = buffer.mid(used, keySize);
-        used += keySize;
+        key = QByteArray(bytes(keySize), keySize);
         slot = number();
         const qint32 textSize = number();
-        need(qsizetype(textSize) * qsizetype(sizeof(QChar)));
-        text = QString(reinterpret_cast<const QChar*>(buffer.constData() + used), textSize);
-        used += qsizetype(textSize) * qsizetype(sizeof(QChar));
+        text = QString(reinterpret_cast<const QChar*>(bytes(qint64(textSize) * qint64(sizeof(QChar)))), textSize);
         (void)number(); // the word's place in its run, which the order of the run already gives
-        const qint32 count = number();
-        need(qsizetype(count) * qsizetype(sizeof(int)));
-        ids.resize(size_t(count));
-        std::memcpy(ids.data(), buffer.constData() + used, size_t(count) * sizeof(int));
-        used += qsizetype(count) * qsizetype(sizeof(int));
+        count = number();
+        idsAt = at_;
+        at_ += qint64(count) * qint64(sizeof(int));
+        if (count < 0 || at_ > end_)
+            throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
         return true;
     }
 
-    const RunFile& file;
-    qint64 at;
-    qint64 end;
-    int index;
-    QByteArray buffer;
-    qsizetype used = 0;
-    bool has = false;
+    /// The ids of the word at `from`, in pieces of a bounded size.
+    bool readIds(qint64 from, qint32 ids, const std::function<bool(std::span<const int>)>& take) const
+    {
+        std::vector<int> piece;
+        for (qint64 done = 0; done < ids;) {
+            const qint64 size = std::min<qint64>(kIdsAtOnce, ids - done);
+            const QByteArray read = file_.read(from + done * qint64(sizeof(int)), size * qint64(sizeof(int)));
+            piece.resize(size_t(size));
+            std::memcpy(piece.data(), read.constData(), size_t(size) * sizeof(int));
+            if (!take(piece))
+                return false;
+            done += size;
+        }
+        return true;
+    }
+
     QByteArray key;
     int slot = 0;
     QString text;
-    std::vector<int> ids;
+    qint32 count = 0;
+    qint64 idsAt = 0;
+    bool has = false;
+    const int index;
+
+private:
+    /// `size` bytes at the reader's place, which moves past them.
+    const char* bytes(qint64 size)
+    {
+        if (at_ < from_ || at_ + size > from_ + buffer_.size()) {
+            from_ = at_;
+            buffer_ = file_.read(at_, std::min(end_ - at_, std::max(block_, size)));
+        }
+        if (at_ + size > from_ + buffer_.size())
+            throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
+        const char* const data = buffer_.constData() + (at_ - from_);
+        at_ += size;
+        return data;
+    }
+    qint32 number()
+    {
+        qint32 value = 0;
+        std::memcpy(&value, bytes(sizeof value), sizeof value);
+        return value;
+    }
+
+    const RunFile& file_;
+    qint64 at_;
+    const qint64 end_;
+    const qint64 block_;
+    QByteArray buffer_;
+    qint64 from_ = 0; ///< where the buffer's bytes lie in the file
 };
 
-namespace {
+qint64 blockFor(const std::vector<WordRun>& runs)
+{
+    return std::clamp(kReadBudget / qint64(std::max<size_t>(1, runs.size())), kSmallestRead, qint64(kBlock));
+}
 
 /// The reader whose word comes first at the top: by key, then by the run, whose words were met earlier.
-bool laterReader(const auto& a, const auto& b)
+bool laterReader(const std::unique_ptr<RunReader>& a, const std::unique_ptr<RunReader>& b)
 {
     const int compared = a->key.compare(b->key);
     return compared > 0 || (compared == 0 && a->index > b->index);
@@ -244,59 +281,67 @@ bool laterReader(const auto& a, const auto& b)
 
 } // namespace
 
-WordMerge::WordMerge(const RunFile& file, const std::vector<WordRun>& runs)
+bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const WordSink& sink)
 {
+    const qint64 block = blockFor(runs);
+    std::vector<std::unique_ptr<RunReader>> readers;
     for (const WordRun& run : runs) {
-        auto reader = std::make_unique<Reader>(file, run, int(readers_.size()));
+        auto reader = std::make_unique<RunReader>(file, run, int(readers.size()), block);
         if (reader->has)
-            readers_.push_back(std::move(reader));
+            readers.push_back(std::move(reader));
     }
-    std::make_heap(readers_.begin(), readers_.end(), [](const auto& a, const auto& b) { return laterReader(a, b); });
-}
-
-WordMerge::~WordMerge() = default;
-
-bool WordMerge::next(MergedWord& word)
-{
-    if (given_ >= ready_.size())
-        refill();
-    if (given_ >= ready_.size())
-        return false;
-    word = std::move(ready_[given_++]);
+    std::ranges::make_heap(readers, laterReader);
+    struct Piece {
+        const RunReader* reader;
+        qint64 idsAt;
+        qint32 count;
+    };
+    struct Group {
+        int slot;
+        QString text;
+        std::vector<Piece> pieces;
+    };
+    std::vector<std::unique_ptr<RunReader>> same;
+    std::vector<Group> groups;
+    while (!readers.empty()) {
+        const QByteArray key = readers.front()->key;
+        same.clear();
+        while (!readers.empty() && readers.front()->key == key) {
+            std::ranges::pop_heap(readers, laterReader);
+            same.push_back(std::move(readers.back()));
+            readers.pop_back();
+        }
+        std::ranges::sort(same, {}, [](const auto& reader) { return reader->index; });
+        // Every run's words of that key, the runs in the order read; within a run they are in the order met, so a
+        // word's first appearance here is the first meeting of it in the table. Their ids are read once all are known.
+        groups.clear();
+        for (const auto& reader : same) {
+            for (; reader->has && reader->key == key; reader->has = reader->advance()) {
+                auto found = std::ranges::find_if(
+                    groups, [&](const Group& met) { return met.slot == reader->slot && met.text == reader->text; });
+                if (found == groups.end())
+                    found = groups.insert(groups.end(), Group{reader->slot, reader->text, {}});
+                found->pieces.push_back({reader.get(), reader->idsAt, reader->count});
+            }
+        }
+        for (const Group& group : groups) {
+            if (!sink.begin(group.slot, group.text))
+                return false;
+            for (const Piece& piece : group.pieces) {
+                if (!piece.reader->readIds(piece.idsAt, piece.count, sink.rows))
+                    return false;
+            }
+            if (!sink.end())
+                return false;
+        }
+        for (auto& reader : same) {
+            if (reader->has) {
+                readers.push_back(std::move(reader));
+                std::ranges::push_heap(readers, laterReader);
+            }
+        }
+    }
     return true;
-}
-
-void WordMerge::refill()
-{
-    ready_.clear();
-    given_ = 0;
-    const auto later = [](const auto& a, const auto& b) { return laterReader(a, b); };
-    if (readers_.empty())
-        return;
-    const QByteArray key = readers_.front()->key;
-    // Every run's words of that key, the runs in the order read; within a run they are in the order met, so a word's
-    // first appearance here is the first meeting of it in the table.
-    std::vector<std::unique_ptr<Reader>> same;
-    while (!readers_.empty() && readers_.front()->key == key) {
-        std::pop_heap(readers_.begin(), readers_.end(), later);
-        same.push_back(std::move(readers_.back()));
-        readers_.pop_back();
-    }
-    std::ranges::sort(same, {}, [](const auto& reader) { return reader->index; });
-    for (auto& reader : same) {
-        for (; reader->has && reader->key == key; reader->has = reader->advance()) {
-            const auto found = std::ranges::find_if(
-                ready_, [&](const MergedWord& met) { return met.slot == reader->slot && met.text == reader->text; });
-            if (found == ready_.end())
-                ready_.push_back({reader->slot, reader->text, std::move(reader->ids)});
-            else
-                found->ids.insert(found->ids.end(), reader->ids.begin(), reader->ids.end());
-        }
-        if (reader->has) {
-            readers_.push_back(std::move(reader));
-            std::push_heap(readers_.begin(), readers_.end(), later);
-        }
-    }
 }
 
 void visitRowsOfRuns(const RunFile& file, const std::vector<WordRun>& runs, const std::unordered_set<int>& ids,
@@ -305,11 +350,14 @@ void visitRowsOfRuns(const RunFile& file, const std::vector<WordRun>& runs, cons
     for (const WordRun& run : runs) {
         if (!std::ranges::any_of(ids, [&](int id) { return id >= run.smallestId && id <= run.largestId; }))
             continue;
-        for (WordMerge::Reader reader(file, run, 0); reader.has; reader.has = reader.advance()) {
-            for (const int id : reader.ids) {
-                if (ids.contains(id))
-                    visit(id, reader.slot, reader.text);
-            }
+        for (RunReader reader(file, run, 0, blockFor({run})); reader.has; reader.has = reader.advance()) {
+            reader.readIds(reader.idsAt, reader.count, [&](std::span<const int> piece) {
+                for (const int id : piece) {
+                    if (ids.contains(id))
+                        visit(id, reader.slot, reader.text);
+                }
+                return true;
+            });
         }
     }
 }

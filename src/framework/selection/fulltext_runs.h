@@ -10,10 +10,16 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
 namespace zepir {
+
+/// Gives the memory that was freed back to the system: the runs and the index not yet written are made and freed by
+/// several threads, whose freed blocks the allocator would otherwise keep for each of them, and the build's memory grow
+/// with the practice all the same.
+void releaseFreedMemory();
 
 /// A file of the runs of the index's build, on the system's temporary folder and gone with it: the thread that reads
 /// the tables appends to it while another reads what was appended before.
@@ -38,12 +44,13 @@ struct WordRun {
     int largestId = 0;
 };
 
-/// A word of a table as the runs give it back: its field by position among the table's, its text, and the rows of its
-/// occurrences in the order in which they were read.
-struct MergedWord {
-    int slot = 0;
-    QString text;
-    std::vector<int> ids;
+/// Takes the words of a table as the runs give them back: each word by its field's position among the table's and its
+/// text, then the ids of the rows of its occurrences in the order in which they were read, in pieces, then its end.
+/// False from any of them stops the merge.
+struct WordSink {
+    std::function<bool(int slot, const QString& text)> begin;
+    std::function<bool(std::span<const int> ids)> rows;
+    std::function<bool()> end;
 };
 
 /// The words of one table met as its rows are read, and their occurrences, in runs of a bounded size: each run is put
@@ -75,29 +82,11 @@ private:
     std::vector<WordRun> runs_;
 };
 
-/// The runs of a table merged back: its words in the Czech order of their text, words of one text by the order in
-/// which the table first met them, each with the occurrences of every run in the order read, as if the table had
-/// been one run.
-class WordMerge {
-public:
-    WordMerge(const RunFile& file, const std::vector<WordRun>& runs);
-    ~WordMerge();
-    WordMerge(const WordMerge&) = delete;
-    WordMerge& operator=(const WordMerge&) = delete;
-
-    /// False once every word has been given.
-    bool next(MergedWord& word);
-
-    /// Reads one run's words in their order, a block at a time.
-    struct Reader;
-
-private:
-    void refill();
-
-    std::vector<std::unique_ptr<Reader>> readers_;
-    std::vector<MergedWord> ready_; ///< of one sort key, given in turn
-    size_t given_ = 0;
-};
+/// Merges the runs of a table back: its words in the Czech order of their text, words of one text by the order in
+/// which the table first met them, each with the occurrences of every run in the order read, as if the table had been
+/// one run. A word's occurrences are read in pieces, so that a word of every row takes no more memory than another.
+/// False when the sink stopped it.
+bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const WordSink& sink);
 
 /// The words of the given rows as the runs hold them, by row: what the new index holds of rows written while it was
 /// built. Only the runs whose ids can hold them are read.
