@@ -456,38 +456,36 @@ bool cusfulltext::add(TableRuns&& table, const std::function<bool()>& between)
     // Written each time that a run's worth is merged, as a run is written aside: neither grows with the practice. A
     // word's occurrences may be written before the word itself, which follows them once they are all known.
     const qint64 most = std::max<qint64>(1, occurrencesPerRun);
-    const auto full = [&] {
-        return qint64(occurrences_.size()) >= most || qint64(words_.size()) * kOccurrencesPerWord >= most;
-    };
     QString field;
     QString text;
     quint32 key = 0;
     quint32 check = 0;
     int count = 0;
     int number = 0;
-    const bool merged = mergeRuns(*runFile_, table.runs,
-                                  {[&](int slot, const QString& word) {
-                                       field = table.fields[slot];
-                                       text = word;
-                                       key = wordKeyOf(table.table, field, text);
-                                       check = 0;
-                                       count = 0;
-                                       number = int(words() + 1);
-                                       return true;
-                                   },
-                                   [&](std::span<const int> ids) {
-                                       for (const int id : ids) {
-                                           check += checkOf(key, id);
-                                           occurrences_.emplace_back(number, id);
-                                       }
-                                       count += int(ids.size());
-                                       return !writing_ || !full() || write(false, between);
-                                   },
-                                   [&] {
-                                       words_.push_back({table.table, field, text, count});
-                                       checks_.push_back(check);
-                                       return !writing_ || !full() || write(false, between);
-                                   }});
+    const bool merged = mergeRuns(
+        *runFile_, table.runs,
+        {[&](int slot, const QString& word) {
+             field = table.fields[slot];
+             text = word;
+             key = wordKeyOf(table.table, field, text);
+             check = 0;
+             count = 0;
+             number = int(words() + 1);
+             return true;
+         },
+         [&](std::span<const int> ids) {
+             for (const int id : ids) {
+                 check += checkOf(key, id);
+                 occurrences_.emplace_back(number, id);
+             }
+             count += int(ids.size());
+             return !writing_ || qint64(occurrences_.size()) < 2 * most || writeOccurrences(false, between);
+         },
+         [&] {
+             words_.push_back({table.table, field, text, count});
+             checks_.push_back(check);
+             return !writing_ || qint64(words_.size()) * kOccurrencesPerWord < most || writeWords(false, between);
+         }});
     if (!merged)
         return false;
     if (writing_)
@@ -497,9 +495,23 @@ bool cusfulltext::add(TableRuns&& table, const std::function<bool()>& between)
 
 bool cusfulltext::write(bool last, const std::function<bool()>& between)
 {
+    return writeWords(last, between) && writeOccurrences(last, between);
+}
+
+bool cusfulltext::writeWords(bool last, const std::function<bool()>& between)
+{
     Writers& writers = *writers_;
-    if (!writers.words->writeUpTo(words(), last, between))
+    if (!writers.words->writeUpTo(words(), last, between) || !writers.checkRows->writeUpTo(words(), last, between))
         return false;
+    // Each writer is done with every row before those known: the next ones follow on.
+    wordsBefore_ = words();
+    words_.clear();
+    checks_.clear();
+    return true;
+}
+
+bool cusfulltext::writeOccurrences(bool last, const std::function<bool()>& between)
+{
     // New occurrences are appended in the order of each of their tags, so the file's new pages are not read again by
     // the rebuild: a large practice's would otherwise take gigabytes of the computer's memory.
     AppendedPages appended(database_.path());
@@ -507,16 +519,10 @@ bool cusfulltext::write(bool last, const std::function<bool()>& between)
         appended.release(kLastOccurrencesKept);
         return between();
     };
-    if (!writers.occurrences->writeUpTo(occurrences(), last, releasing) ||
-        !writers.checkRows->writeUpTo(words(), last, between))
+    if (!writers_->occurrences->writeUpTo(occurrences(), last, releasing))
         return false;
-    // Each writer is done with every row before those known: the next ones follow on.
-    wordsBefore_ = words();
     occurrencesBefore_ = occurrences();
-    words_.clear();
     occurrences_.clear();
-    checks_.clear();
-    releaseFreedMemory();
     return true;
 }
 
@@ -543,18 +549,15 @@ bool cusfulltext::build()
     marksBefore_ = lastMarkBefore_ ? lastMarkBefore_->recno() : 0;
     std::vector<qint64> sizes;
     const QStringList tables = tablesToRead(sizes);
-    bool done = false;
-    // Each portion writes occurrences all over the words' tag, whose pages a larger cache keeps between portions.
-    database_.withLargeCache([&] {
-        std::optional<bool> read = readBesideWriting(tables, sizes);
-        if (!read)
-            read = readAll(tables, sizes);
-        if (!*read)
-            return;
-        clean_de();
-        done = true;
-    });
-    return done;
+    // The usual cache is enough: each table's words are written in the order of their tag, and the occurrences of
+    // each word after those of the word before it; a larger one would only make the memory that the build takes grow.
+    std::optional<bool> read = readBesideWriting(tables, sizes);
+    if (!read)
+        read = readAll(tables, sizes);
+    if (!*read)
+        return false;
+    clean_de();
+    return true;
 }
 
 std::optional<cusfulltext::TableRuns> cusfulltext::indexuj_tabulku(const Database& database, const QString& table,

@@ -145,6 +145,10 @@ private:
     /// Writes what has been added since; `last` once every table is read. False from `between`, which runs between
     /// the portions, leaves the rest unwritten.
     bool write(bool last, const std::function<bool()>& between);
+    /// The same of the words and their checks alone, and of the occurrences alone: each is written when its share is
+    /// merged, in as few transactions as that takes.
+    bool writeWords(bool last, const std::function<bool()>& between);
+    bool writeOccurrences(bool last, const std::function<bool()>& between);
     void clean_de();
     /// Indexes the rows that other stations wrote while the tables were read, as they are now.
     void addRowsWrittenMeanwhile();

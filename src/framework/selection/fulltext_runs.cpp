@@ -16,6 +16,8 @@
 #include <cstring>
 #include <future>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace zepir {
 namespace {
@@ -158,15 +160,16 @@ void WordRuns::spill()
     for (const int word : order) {
         const Word& each = words_[size_t(word)];
         const QByteArray& key = keys[size_t(word)];
+        const qint64 from = start[size_t(word)];
+        const qint64 count = start[size_t(word) + 1] - from;
+        // The count and the header's size first, so that a reader takes the header, and a few ids, at once.
+        put(bytes, qint32(count));
+        put(bytes, qint32(3 * sizeof(qint32) + key.size() + each.text.size() * qsizetype(sizeof(QChar))));
         put(bytes, qint32(key.size()));
         bytes.append(key);
         put(bytes, each.slot);
         put(bytes, qint32(each.text.size()));
         bytes.append(reinterpret_cast<const char*>(each.text.constData()), each.text.size() * qsizetype(sizeof(QChar)));
-        put(bytes, word);
-        const qint64 from = start[size_t(word)];
-        const qint64 count = start[size_t(word) + 1] - from;
-        put(bytes, qint32(count));
         bytes.append(reinterpret_cast<const char*>(ids.data() + from), qsizetype(count * qint64(sizeof(int))));
         if (bytes.size() >= kBlock)
             flush();
@@ -196,21 +199,38 @@ public:
         has = advance();
     }
 
+    /// The key and the text stand in the reader's buffer until it advances again.
     bool advance()
     {
         if (at_ >= end_)
             return false;
-        const qint32 keySize = number();
-        key = QByteArray(bytes(keySize), keySize);
-        slot = number();
-        const qint32 textSize = number();
-        text = QString(reinterpret_cast<const QChar*>(bytes(qint64(textSize) * qint64(sizeof(QChar)))), textSize);
-        (void)number(); // the word's place in its run, which the order of the run already gives
         count = number();
-        idsAt = at_;
-        at_ += qint64(count) * qint64(sizeof(int));
-        if (count < 0 || at_ > end_)
+        const qint32 headerSize = number();
+        const qint64 idBytes = qint64(count) * qint64(sizeof(int));
+        if (count < 0 || headerSize < qint32(3 * sizeof(qint32)) || at_ + headerSize + idBytes > end_)
             throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
+        // Most words have a few occurrences, which are read with them; a common word's are read when their turn comes.
+        const bool few = count <= kIdsAtOnce;
+        const char* header = bytes(headerSize + (few ? idBytes : 0));
+        idsAt = at_ - (few ? idBytes : 0);
+        if (!few)
+            at_ += idBytes;
+        const auto take = [&header] {
+            qint32 value = 0;
+            std::memcpy(&value, header, sizeof value);
+            header += sizeof value;
+            return value;
+        };
+        const qint32 keySize = take();
+        key = std::string_view(header, size_t(keySize));
+        header += keySize;
+        slot = take();
+        const qint32 textSize = take();
+        if (3 * qint64(sizeof(qint32)) + keySize + qint64(textSize) * qint64(sizeof(QChar)) != headerSize)
+            throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
+        text = QStringView(reinterpret_cast<const QChar*>(header), textSize);
+        header += qsizetype(textSize) * qsizetype(sizeof(QChar));
+        near = few ? std::span(reinterpret_cast<const int*>(header), size_t(count)) : std::span<const int>();
         return true;
     }
 
@@ -230,11 +250,12 @@ public:
         return true;
     }
 
-    QByteArray key;
+    std::string_view key;
     int slot = 0;
-    QString text;
+    QStringView text;
     qint32 count = 0;
     qint64 idsAt = 0;
+    std::span<const int> near; ///< the ids, where they are few
     bool has = false;
     const int index;
 
@@ -295,6 +316,7 @@ bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const Word
         const RunReader* reader;
         qint64 idsAt;
         qint32 count;
+        std::vector<int> ids; ///< read already, where they are few
     };
     struct Group {
         int slot;
@@ -303,8 +325,9 @@ bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const Word
     };
     std::vector<std::unique_ptr<RunReader>> same;
     std::vector<Group> groups;
+    std::string key;
     while (!readers.empty()) {
-        const QByteArray key = readers.front()->key;
+        key.assign(readers.front()->key);
         same.clear();
         while (!readers.empty() && readers.front()->key == key) {
             std::ranges::pop_heap(readers, laterReader);
@@ -320,15 +343,17 @@ bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const Word
                 auto found = std::ranges::find_if(
                     groups, [&](const Group& met) { return met.slot == reader->slot && met.text == reader->text; });
                 if (found == groups.end())
-                    found = groups.insert(groups.end(), Group{reader->slot, reader->text, {}});
-                found->pieces.push_back({reader.get(), reader->idsAt, reader->count});
+                    found = groups.insert(groups.end(), Group{reader->slot, reader->text.toString(), {}});
+                found->pieces.push_back({reader.get(), reader->idsAt, reader->count,
+                                         std::vector<int>(reader->near.begin(), reader->near.end())});
             }
         }
         for (const Group& group : groups) {
             if (!sink.begin(group.slot, group.text))
                 return false;
             for (const Piece& piece : group.pieces) {
-                if (!piece.reader->readIds(piece.idsAt, piece.count, sink.rows))
+                if (piece.count <= kIdsAtOnce ? !sink.rows(piece.ids)
+                                              : !piece.reader->readIds(piece.idsAt, piece.count, sink.rows))
                     return false;
             }
             if (!sink.end())
@@ -351,13 +376,17 @@ void visitRowsOfRuns(const RunFile& file, const std::vector<WordRun>& runs, cons
         if (!std::ranges::any_of(ids, [&](int id) { return id >= run.smallestId && id <= run.largestId; }))
             continue;
         for (RunReader reader(file, run, 0, blockFor({run})); reader.has; reader.has = reader.advance()) {
-            reader.readIds(reader.idsAt, reader.count, [&](std::span<const int> piece) {
+            const auto take = [&](std::span<const int> piece) {
                 for (const int id : piece) {
                     if (ids.contains(id))
-                        visit(id, reader.slot, reader.text);
+                        visit(id, reader.slot, reader.text.toString());
                 }
                 return true;
-            });
+            };
+            if (reader.count <= kIdsAtOnce)
+                take(reader.near);
+            else
+                reader.readIds(reader.idsAt, reader.count, take);
         }
     }
 }
