@@ -36,6 +36,8 @@ constexpr qsizetype kBytesPerBatch = qsizetype(1) << 20;
 constexpr qint64 kLastOccurrencesKept = qint64(1) << 20;
 // A word not written yet costs some ten times what an occurrence does.
 constexpr qint64 kOccurrencesPerWord = 8;
+// The memory that their cutting freed is given back after so many batches.
+constexpr int kBatchesBetweenReleases = 8;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
 
@@ -672,6 +674,10 @@ void cusfulltext::take(const CutBatch& batch, WordRuns& runs)
     for (const auto& [word, id] : batch.occurrences)
         runs.occurs(numbers[size_t(word)], id);
     runs.endBatch(false);
+    // The batches are cut by threads that come and go, for each of which the allocator keeps memory of its own.
+    thread_local int taken = 0;
+    if (++taken % kBatchesBetweenReleases == 0)
+        releaseFreedMemory();
 }
 
 void cusfulltext::clean_de()
