@@ -189,6 +189,8 @@ namespace {
 constexpr qint64 kReadBudget = qint64(16) << 20;
 constexpr qint64 kSmallestRead = qint64(64) << 10;
 constexpr qint64 kIdsAtOnce = qint64(1) << 16;
+// A word of at most so many occurrences in a run has them read with it, and kept until its turn.
+constexpr qint32 kNearIds = 4096;
 
 /// Reads one run's words in their order, a block at a time; a word's ids are only passed by, and read on demand.
 class RunReader {
@@ -210,7 +212,7 @@ public:
         if (count < 0 || headerSize < qint32(3 * sizeof(qint32)) || at_ + headerSize + idBytes > end_)
             throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
         // Most words have a few occurrences, which are read with them; a common word's are read when their turn comes.
-        const bool few = count <= kIdsAtOnce;
+        const bool few = count <= kNearIds;
         const char* header = bytes(headerSize + (few ? idBytes : 0));
         idsAt = at_ - (few ? idBytes : 0);
         if (!few)
@@ -352,8 +354,8 @@ bool mergeRuns(const RunFile& file, const std::vector<WordRun>& runs, const Word
             if (!sink.begin(group.slot, group.text))
                 return false;
             for (const Piece& piece : group.pieces) {
-                if (piece.count <= kIdsAtOnce ? !sink.rows(piece.ids)
-                                              : !piece.reader->readIds(piece.idsAt, piece.count, sink.rows))
+                if (piece.count <= kNearIds ? !sink.rows(piece.ids)
+                                            : !piece.reader->readIds(piece.idsAt, piece.count, sink.rows))
                     return false;
             }
             if (!sink.end())
@@ -383,7 +385,7 @@ void visitRowsOfRuns(const RunFile& file, const std::vector<WordRun>& runs, cons
                 }
                 return true;
             };
-            if (reader.count <= kIdsAtOnce)
+            if (reader.count <= kNearIds)
                 take(reader.near);
             else
                 reader.readIds(reader.idsAt, reader.count, take);

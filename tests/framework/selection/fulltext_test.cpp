@@ -1,5 +1,6 @@
 #include "framework/selection/fulltext.h"
 #include "framework/selection/fulltext_index.h"
+#include "framework/selection/fulltext_runs.h"
 #include "framework/ui/kody/texts.h"
 #include "platform/core/collation.h"
 #include "platform/table/data_session.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 #include <thread>
 
 namespace zepir {
@@ -703,6 +705,63 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
     ASSERT_TRUE(rebuild());
     expectStoredAsCollected(db);
     EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
+}
+
+// A word of thousands of occurrences in each run, and of more than is read at once across them, is merged whole and
+// in the order read; words of one text in two fields keep the order in which they were first met.
+TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
+{
+    RunFile file;
+    WordRuns runs(file, 150'000);
+    const auto occurs = [&](int slot, QStringView word, int id) {
+        runs.occurs(runs.numberOf(slot, word, qHash(word, size_t(slot))), id);
+    };
+    for (int id = 1; id <= 200'000; ++id) {
+        occurs(1, u"BETA", id);
+        if (id % 9 == 0)
+            occurs(0, u"BETA", id);
+        if (id % 1000 == 0)
+            occurs(0, u"ALFA", id);
+        runs.endBatch(false);
+    }
+    runs.endBatch(true);
+    ASSERT_GE(runs.runs().size(), 2U);
+
+    std::vector<std::pair<QString, std::vector<int>>> merged;
+    ASSERT_TRUE(mergeRuns(file, runs.runs(),
+                          {[&](int slot, const QString& text) {
+                               merged.emplace_back(QString("%1 %2").arg(slot).arg(text), std::vector<int>());
+                               return true;
+                           },
+                           [&](std::span<const int> ids) {
+                               merged.back().second.insert(merged.back().second.end(), ids.begin(), ids.end());
+                               return true;
+                           },
+                           [] { return true; }}));
+    ASSERT_EQ(merged.size(), 3U);
+    const auto multiples = [](int step, int to) {
+        std::vector<int> ids;
+        for (int id = step; id <= to; id += step)
+            ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(merged[0], std::pair(QString("0 ALFA"), multiples(1000, 200'000)));
+    EXPECT_EQ(merged[1], std::pair(QString("1 BETA"), multiples(1, 200'000)));
+    EXPECT_EQ(merged[2], std::pair(QString("0 BETA"), multiples(9, 200'000)));
+
+    // The rows of the runs that can hold them, with each of their words.
+    std::multiset<QString> ofRows;
+    visitRowsOfRuns(file, runs.runs(), {9000, 199'999}, [&](int id, int slot, const QString& word) {
+        ofRows.insert(QString("%1 %2 %3").arg(id).arg(slot).arg(word));
+    });
+    EXPECT_EQ(ofRows, (std::multiset<QString>{"9000 0 ALFA", "9000 0 BETA", "9000 1 BETA", "199999 1 BETA"}));
+
+    // A sink that stops stops the merge.
+    int pieces = 0;
+    EXPECT_FALSE(mergeRuns(file, runs.runs(),
+                           {[](int, const QString&) { return true; },
+                            [&](std::span<const int>) { return ++pieces < 2; }, [] { return true; }}));
+    EXPECT_EQ(pieces, 2);
 }
 
 /// The three tables of the index as stored, row by row in the order of their ids.
