@@ -59,8 +59,9 @@ public:
     int rowsPerPortion = 500000;
     /// The most values whose words one thread cuts at a time, while the tables are read; fewer of long texts.
     int valuesPerBatch = 65536;
-    /// The most occurrences that a run holds before it is put in order and written aside, and that the merged index
-    /// holds before it is written; a run holds an eighth as many words at most.
+    /// The most occurrences that a run holds before it is put in order and written aside; a run holds an eighth as
+    /// many words at most. The merged index is written each time that it holds as many words as a run, or twice as many
+    /// occurrences: each of those writes ends in a short transaction of its own.
     qint64 occurrencesPerRun = 1'000'000;
 
     /// False when it was interrupted: before the first table's words were written nothing has changed, after it the
