@@ -5,7 +5,6 @@
 #include "platform/table/errors.h"
 
 #include <QDir>
-
 #include <QThread>
 
 #if defined(__GLIBC__)
