@@ -6,6 +6,7 @@
 #include "framework/ui/kody/texts.h"
 #include "platform/core/collation.h"
 #include "platform/os/files.h"
+#include "platform/table/errors.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -33,13 +34,12 @@ constexpr int kWordWidth = 32;
 constexpr qsizetype kBytesPerBatch = qsizetype(1) << 20;
 // The end of the file where the next portion of occurrences writes on the last page of each of their tags.
 constexpr qint64 kLastOccurrencesKept = qint64(1) << 20;
+// A word not written yet costs some ten times what an occurrence does.
+constexpr qint64 kOccurrencesPerWord = 8;
+// The memory that their cutting freed is given back after so many batches.
+constexpr int kBatchesBetweenReleases = 8;
 
 const QStringList kNeverIndexed = {"SYS_FT", "SYS_FTR", "SYS_ZUR", kFullTextChecks, kFullTextChanged};
-
-QString keyOf(const QString& table, const QString& field, const QString& word)
-{
-    return table + '\x1f' + field + '\x1f' + word;
-}
 
 bool isSeparator(QChar c)
 {
@@ -183,56 +183,47 @@ bool agrees(const FullTextLookup& lookup, const QString& word)
 
 namespace {
 
-/// The positions of the words in the Czech order of their text. The keys are made and the parts sorted on a thread
-/// for each few ten thousand words, and the sorted parts merged.
-std::vector<int> czechOrderOf(const std::vector<cusfulltext::Word>& words)
-{
-    constexpr size_t kWordsPerThread = 20'000;
-    const size_t parts = std::clamp<size_t>(words.size() / kWordsPerThread, 1, size_t(QThread::idealThreadCount()));
-    std::vector<size_t> bounds;
-    for (size_t part = 0; part <= parts; ++part)
-        bounds.push_back(words.size() * part / parts);
-    std::vector<QByteArray> keys(words.size());
-    std::vector<int> order(words.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Words of two fields can be one text: they keep the order in which they were met.
-    const auto before = [&keys](int a, int b) {
-        const int compared = keys[size_t(a)].compare(keys[size_t(b)]);
-        return compared < 0 || (compared == 0 && a < b);
-    };
-    const auto at = [&order, &bounds](size_t part) { return order.begin() + qsizetype(bounds[part]); };
-    std::vector<std::future<void>> sorting;
-    for (size_t part = 0; part < parts; ++part) {
-        sorting.push_back(std::async(parts == 1 ? std::launch::deferred : std::launch::async, [&, part] {
-            for (size_t word = bounds[part]; word < bounds[part + 1]; ++word)
-                keys[word] = sortKey(words[word].word);
-            std::sort(at(part), at(part + 1), before);
-        }));
-    }
-    for (std::future<void>& part : sorting)
-        part.get();
-    for (size_t width = 1; width < parts; width *= 2) {
-        for (size_t part = 0; part + width < parts; part += 2 * width)
-            std::inplace_merge(at(part), at(part + width), at(std::min(parts, part + 2 * width)), before);
-    }
-    return order;
-}
-
 const Database& withItsTables(const Database& database)
 {
     ensureFullTextTables(database);
     return database;
 }
 
+/// A position that the writers ask for again, once written: only the writing of an occurrences' table found damaged,
+/// which is emptied and written anew from its first row, does so, and then the rebuild begins again.
+[[noreturn]] void writtenAlready()
+{
+    throw Failure(TableError::kPackedDamaged, "Fulltextový index se zapisuje znovu od začátku.");
+}
+
 } // namespace
+
+const cusfulltext::Word& cusfulltext::wordAt(qint64 position) const
+{
+    if (position < wordsBefore_)
+        writtenAlready();
+    return words_[size_t(position - wordsBefore_)];
+}
+
+std::pair<int, int> cusfulltext::occurrenceAt(qint64 position) const
+{
+    if (position < occurrencesBefore_)
+        writtenAlready();
+    return occurrences_[size_t(position - occurrencesBefore_)];
+}
+
+quint32 cusfulltext::checkAt(qint64 position) const
+{
+    if (position < wordsBefore_)
+        writtenAlready();
+    return checks_[size_t(position - wordsBefore_)];
+}
 
 /// The three tables of the new index, written as their rows become known, under the lock and the unfinished mark.
 struct cusfulltext::Writers {
     explicit Writers(cusfulltext& builder);
 
     FullTextBuildLock lock;
-    std::vector<quint32> checks; ///< of each word
-    qint64 checked = 0;          ///< occurrences added to the checks
     std::optional<PortionWriter> words;
     std::optional<PortionWriter> occurrences;
     std::optional<PortionWriter> checkRows;
@@ -246,7 +237,7 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
     const std::optional<Record> mark = database.rows(kFullTextWords).matching("id", 0).first();
     const std::optional<RecNo> skipped = mark ? std::optional(mark->recno()) : std::nullopt;
     const int portion = builder.rowsPerPortion;
-    const Words& list = builder.words_;
+    const cusfulltext& list = builder;
 
     const TableDef wordTable = database.storedDefinition(kFullTextWords);
     const int wordId = wordTable.indexOf("id");
@@ -257,7 +248,7 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
     words.emplace(
         database, kFullTextWords, portion, skipped,
         [&list, wordId, table, field, word, count](Record& row, qint64 index) {
-            const Word& each = list[size_t(index)];
+            const Word& each = list.wordAt(index);
             row.set(wordId, int(index + 1))
                 .set(table, each.table)
                 .set(field, each.field)
@@ -265,21 +256,20 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
                 .set(count, each.count);
         },
         [&list, wordId, table, field, word, count](const Record& row, qint64 index) {
-            const Word& each = list[size_t(index)];
+            const Word& each = list.wordAt(index);
             return row.get<int>(wordId) == index + 1 && row.get<int>(count) == each.count &&
                    row.get<QString>(word) == each.word && row.get<QString>(field) == each.field &&
                    row.get<QString>(table) == each.table;
         });
 
-    const Occurrences& found = builder.occurrences_;
     const TableDef occurrenceTable = database.storedDefinition(kFullTextOccurrences);
     const int occurrenceId = occurrenceTable.indexOf("id");
     const int head = occurrenceTable.indexOf("id_hlava");
     const int row = occurrenceTable.indexOf("id_table");
     occurrences.emplace(
         database, kFullTextOccurrences, portion,
-        PortionWriter::Numbers{{occurrenceId, head, row}, [&found](qint64 index, std::span<qint64> values) {
-                                   const auto [number, id] = found[size_t(index)];
+        PortionWriter::Numbers{{occurrenceId, head, row}, [&list](qint64 index, std::span<qint64> values) {
+                                   const auto [number, id] = list.occurrenceAt(index);
                                    values[0] = index + 1;
                                    values[1] = number;
                                    values[2] = id;
@@ -288,9 +278,9 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
     const TableDef checkTable = database.storedDefinition(kFullTextChecks);
     checkRows.emplace(database, kFullTextChecks, portion,
                       PortionWriter::Numbers{{checkTable.indexOf("id_hlava"), checkTable.indexOf("kontrola")},
-                                             [this](qint64 index, std::span<qint64> values) {
+                                             [&list](qint64 index, std::span<qint64> values) {
                                                  values[0] = index + 1;
-                                                 values[1] = int(checks[size_t(index)]);
+                                                 values[1] = int(list.checkAt(index));
                                              }});
 }
 
@@ -298,7 +288,7 @@ cusfulltext::Writers::Writers(cusfulltext& builder) : lock(withItsTables(builder
 struct cusfulltext::Handover {
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<Part> parts;
+    std::deque<TableRuns> parts;
     bool done = false;
     std::exception_ptr failure;
     std::atomic<qint64> rows = 0; ///< read so far
@@ -327,17 +317,19 @@ QStringList cusfulltext::tablesToRead(std::vector<qint64>& sizes)
         }
         zobraz_soucet(total);
     }
-    slotByName_.clear();
-    slots_.clear();
-    known_.clear();
-    wordsRead_ = 0;
+    read_.clear();
+    runFile_ = std::make_unique<RunFile>();
+    wordsBefore_ = 0;
+    occurrencesBefore_ = 0;
     words_.clear();
     occurrences_.clear();
+    checks_.clear();
     return tables;
 }
 
 bool cusfulltext::collect()
 {
+    writing_ = false;
     std::vector<qint64> sizes;
     const QStringList tables = tablesToRead(sizes);
     return readAll(tables, sizes);
@@ -345,8 +337,14 @@ bool cusfulltext::collect()
 
 bool cusfulltext::readAll(const QStringList& tables, const std::vector<qint64>& sizes)
 {
+    // Once a table is read, its writing cannot be stopped.
+    const auto between = [this] {
+        if (betweenPortions)
+            betweenPortions();
+        return true;
+    };
     for (size_t each = 0; each < size_t(tables.size()); ++each) {
-        std::optional<Part> part = indexuj_tabulku(database_, tables[qsizetype(each)], [this] {
+        std::optional<TableRuns> part = indexuj_tabulku(database_, tables[qsizetype(each)], [this] {
             if (break_it && break_it())
                 return false;
             if (zobraz_zaznam)
@@ -357,7 +355,9 @@ bool cusfulltext::readAll(const QStringList& tables, const std::vector<qint64>& 
             return false;
         for (qint64 shown = part->rows; zobraz_zaznam && each < sizes.size() && shown < sizes[each]; ++shown)
             zobraz_zaznam();
-        add(std::move(*part));
+        if (writing_ && !writers_)
+            writers_ = std::make_unique<Writers>(*this);
+        add(std::move(*part), between);
     }
     return true;
 }
@@ -373,7 +373,7 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
     std::thread reader([this, &tables, &handover, source = std::move(*opened)]() mutable {
         try {
             for (const QString& table : tables) {
-                std::optional<Part> part = indexuj_tabulku(source, table, [&handover] {
+                std::optional<TableRuns> part = indexuj_tabulku(source, table, [&handover] {
                     handover.rows.fetch_add(1, std::memory_order_relaxed);
                     return !handover.stop.load(std::memory_order_relaxed);
                 });
@@ -411,9 +411,14 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
         }
         return !stopped;
     };
-    for (size_t taken = 0;;) {
+    const auto between = [&] {
+        if (betweenPortions)
+            betweenPortions();
+        return tell();
+    };
+    for (size_t taken = 0; !stopped;) {
         // The tables read while the last ones were written are written together, in fewer transactions.
-        std::deque<Part> parts;
+        std::deque<TableRuns> parts;
         {
             std::unique_lock lock(handover.mutex);
             handover.ready.wait_for(lock, std::chrono::milliseconds(20),
@@ -426,21 +431,17 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
             break;
         if (parts.empty())
             continue;
-        for (Part& part : parts) {
+        if (!writers_)
+            writers_ = std::make_unique<Writers>(*this);
+        for (TableRuns& part : parts) {
             for (qint64 shown = part.rows; zobraz_zaznam && taken < sizes.size() && shown < sizes[taken]; ++shown)
                 zobraz_zaznam();
             ++taken;
-            add(std::move(part));
+            if (!add(std::move(part), between))
+                break;
         }
-        if (!writers_)
-            writers_ = std::make_unique<Writers>(*this);
-        const bool written = write(false, [&] {
-            if (betweenPortions)
-                betweenPortions();
-            return tell();
-        });
-        if (!written)
-            break;
+        if (!stopped)
+            (void)write(false, between);
     }
     join();
     if (handover.failure)
@@ -452,28 +453,67 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
     return true;
 }
 
-void cusfulltext::add(Part&& part)
+bool cusfulltext::add(TableRuns&& table, const std::function<bool()>& between)
 {
-    words_.insert(words_.end(), std::make_move_iterator(part.words.begin()), std::make_move_iterator(part.words.end()));
-    occurrences_.insert(occurrences_.end(), part.occurrences.begin(), part.occurrences.end());
+    // Written each time that a run's worth is merged, as a run is written aside: neither grows with the practice. A
+    // word's occurrences may be written before the word itself, which follows them once they are all known.
+    const qint64 most = std::max<qint64>(1, occurrencesPerRun);
+    QString field;
+    QString text;
+    quint32 key = 0;
+    quint32 check = 0;
+    int count = 0;
+    int number = 0;
+    const bool merged = mergeRuns(
+        *runFile_, table.runs,
+        {[&](int slot, const QString& word) {
+             field = table.fields[slot];
+             text = word;
+             key = wordKeyOf(table.table, field, text);
+             check = 0;
+             count = 0;
+             number = int(words() + 1);
+             return true;
+         },
+         [&](std::span<const int> ids) {
+             for (const int id : ids) {
+                 check += checkOf(key, id);
+                 occurrences_.emplace_back(number, id);
+             }
+             count += int(ids.size());
+             return !writing_ || qint64(occurrences_.size()) < 2 * most || writeOccurrences(false, between);
+         },
+         [&] {
+             words_.push_back({table.table, field, text, count});
+             checks_.push_back(check);
+             return !writing_ || qint64(words_.size()) * kOccurrencesPerWord < most || writeWords(false, between);
+         }});
+    if (!merged)
+        return false;
+    if (writing_)
+        read_.push_back(std::move(table));
+    return true;
 }
 
 bool cusfulltext::write(bool last, const std::function<bool()>& between)
 {
+    return writeWords(last, between) && writeOccurrences(last, between);
+}
+
+bool cusfulltext::writeWords(bool last, const std::function<bool()>& between)
+{
     Writers& writers = *writers_;
-    // A word's key once for the word, not once for each of its occurrences; a table's occurrences are of its words.
-    const size_t first = writers.checks.size();
-    std::vector<quint32> keys;
-    keys.reserve(words_.size() - first);
-    for (size_t word = first; word < words_.size(); ++word)
-        keys.push_back(wordKeyOf(words_[word].table, words_[word].field, words_[word].word));
-    writers.checks.resize(words_.size(), 0);
-    for (; writers.checked < qint64(occurrences_.size()); ++writers.checked) {
-        const auto [number, id] = occurrences_[size_t(writers.checked)];
-        writers.checks[size_t(number - 1)] += checkOf(keys[size_t(number - 1) - first], id);
-    }
-    if (!writers.words->writeUpTo(qint64(words_.size()), last, between))
+    if (!writers.words->writeUpTo(words(), last, between) || !writers.checkRows->writeUpTo(words(), last, between))
         return false;
+    // Each writer is done with every row before those known: the next ones follow on.
+    wordsBefore_ = words();
+    words_.clear();
+    checks_.clear();
+    return true;
+}
+
+bool cusfulltext::writeOccurrences(bool last, const std::function<bool()>& between)
+{
     // New occurrences are appended in the order of each of their tags, so the file's new pages are not read again by
     // the rebuild: a large practice's would otherwise take gigabytes of the computer's memory.
     AppendedPages appended(database_.path());
@@ -481,12 +521,29 @@ bool cusfulltext::write(bool last, const std::function<bool()>& between)
         appended.release(kLastOccurrencesKept);
         return between();
     };
-    return writers.occurrences->writeUpTo(qint64(occurrences_.size()), last, releasing) &&
-           writers.checkRows->writeUpTo(qint64(writers.checks.size()), last, between);
+    if (!writers_->occurrences->writeUpTo(occurrences(), last, releasing))
+        return false;
+    occurrencesBefore_ = occurrences();
+    occurrences_.clear();
+    return true;
 }
 
 bool cusfulltext::indexuj_databazi()
 {
+    try {
+        return build();
+    } catch (const Failure& failure) {
+        // An occurrences' table found damaged once part of the index was written is emptied, and written anew.
+        if (!isFullTextDamage(failure.error()) || !writers_)
+            throw;
+    }
+    writers_.reset();
+    return build();
+}
+
+bool cusfulltext::build()
+{
+    writing_ = true;
     ensureFullTextTables(database_);
     // From here on a row written after its table is read is marked, so that the new index never vouches for it.
     keepChangeTriggers(database_);
@@ -494,39 +551,35 @@ bool cusfulltext::indexuj_databazi()
     marksBefore_ = lastMarkBefore_ ? lastMarkBefore_->recno() : 0;
     std::vector<qint64> sizes;
     const QStringList tables = tablesToRead(sizes);
-    bool done = false;
-    // Each portion writes occurrences all over the words' tag, whose pages a larger cache keeps between portions.
-    database_.withLargeCache([&] {
-        std::optional<bool> read = readBesideWriting(tables, sizes);
-        if (!read)
-            read = readAll(tables, sizes);
-        if (!*read)
-            return;
-        clean_de();
-        done = true;
-    });
-    return done;
+    // The usual cache is enough: each table's words are written in the order of their tag, and the occurrences of
+    // each word after those of the word before it; a larger one would only make the memory that the build takes grow.
+    std::optional<bool> read = readBesideWriting(tables, sizes);
+    if (!read)
+        read = readAll(tables, sizes);
+    if (!*read)
+        return false;
+    clean_de();
+    return true;
 }
 
-std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& database, const QString& table,
-                                                              const std::function<bool()>& row)
+std::optional<cusfulltext::TableRuns> cusfulltext::indexuj_tabulku(const Database& database, const QString& table,
+                                                                   const std::function<bool()>& row)
 {
-    Part part;
+    TableRuns part{table.toUpper(), {}, {}, 0};
     const TableDef definition = database.storedDefinition(table);
     std::vector<int> fields = indexedFieldsOf(definition);
     std::erase_if(fields, [&](int field) { return !holdsWords(definition.fields[field]); });
     if (!definition.hasField("id"))
         return part;
     const int id = definition.indexOf("id");
-    std::vector<int> slots;
-    for (const int field : fields) {
-        slots.push_back(slotOf(table.toUpper(), definition.fields[field].name.toUpper()));
-    }
-    const qint64 firstWord = wordsRead_;
+    // A field's slot is its position among the table's, whose words are the table's own.
+    for (const int field : fields)
+        part.fields << definition.fields[field].name.toUpper();
     // Only the id and the indexed fields are read: a card has over a hundred fields, and few of them hold words.
     QList<AnyField> read{AnyField(id)};
     for (const int field : fields)
         read << AnyField(field);
+    WordRuns runs(*runFile_, occurrencesPerRun);
     // A few batches ahead of the one taken keep reading the rows from waiting for the threads; more would only be
     // taken after the last row.
     const size_t ahead = size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
@@ -539,7 +592,7 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
         cutting.push_back(std::async(std::launch::async, &cusfulltext::cut, std::move(batch)));
         batch = {};
         for (; cutting.size() > ahead; cutting.pop_front())
-            take(cutting.front().get(), part);
+            take(cutting.front().get(), runs);
     };
     const bool walked = database.rows(table).inStoredOrder().walk(read, [&](const Record& stored) {
         if (!row())
@@ -551,7 +604,7 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
             const QByteArrayView text = stored.textBytes(fields[each]);
             if (text.isEmpty())
                 continue;
-            batch.slots.push_back(slots[each]);
+            batch.slots.push_back(int(each));
             batch.ids.push_back(rowId);
             batch.texts.append(text);
             batch.ends.push_back(batch.texts.size());
@@ -560,39 +613,16 @@ std::optional<cusfulltext::Part> cusfulltext::indexuj_tabulku(const Database& da
             send();
         return true;
     });
-    if (!walked)
+    if (!walked) {
+        for (; !cutting.empty(); cutting.pop_front())
+            cutting.front().wait();
         return std::nullopt;
+    }
     send();
     for (; !cutting.empty(); cutting.pop_front())
-        take(cutting.front().get(), part);
-
-    // A table's words are numbered and written in the Czech order of their tag: each portion then writes into a few
-    // neighbouring pages of the tag, where words in the order met would go all over it, and every portion would copy
-    // and write most of its pages.
-    const std::vector<int> order = czechOrderOf(part.words);
-    std::vector<int> number(order.size());
-    std::vector<Word> ordered;
-    ordered.reserve(order.size());
-    for (size_t at = 0; at < order.size(); ++at) {
-        number[size_t(order[at])] = int(firstWord + 1 + qint64(at));
-        ordered.push_back(std::move(part.words[size_t(order[at])]));
-    }
-    part.words = std::move(ordered);
-    for (auto& occurrence : part.occurrences)
-        occurrence.first = number[size_t(occurrence.first - 1 - firstWord)];
-    // Every word of the table has been met, and the numbers that they were met by are no more.
-    known_.clear();
-
-    // The occurrences of a word follow each other, so that a look-up reads them from a few pages.
-    std::vector<qint64> start(part.words.size() + 1, 0);
-    for (const auto& [word, rowId] : part.occurrences)
-        ++start[size_t(word - firstWord)];
-    for (size_t word = 1; word < start.size(); ++word)
-        start[word] += start[word - 1];
-    std::vector<std::pair<int, int>> grouped(part.occurrences.size());
-    for (const auto& occurrence : part.occurrences)
-        grouped[size_t(start[size_t(occurrence.first - 1 - firstWord)]++)] = occurrence;
-    part.occurrences = std::move(grouped);
+        take(cutting.front().get(), runs);
+    runs.endBatch(true);
+    part.runs = runs.runs();
     return part;
 }
 
@@ -635,39 +665,19 @@ void cusfulltext::indexuj_slovo(CutBatch& batch, WordPlaces& known, QStringView 
     batch.occurrences.emplace_back(number, id);
 }
 
-void cusfulltext::take(const CutBatch& batch, Part& part)
+void cusfulltext::take(const CutBatch& batch, WordRuns& runs)
 {
     std::vector<int> numbers;
     numbers.reserve(batch.words.size());
-    const qint64 firstWord = wordsRead_ - qint64(part.words.size());
-    for (const CutWord& met : batch.words) {
-        const QStringView word(batch.text.constData() + met.from, met.size);
-        bool added = false;
-        const int place = known_.placeOf(met.slot, met.hash, added,
-                                         [&](int place) { return part.words[size_t(place)].word == word; });
-        if (added) {
-            const auto& [table, field] = slots_[size_t(met.slot)];
-            part.words.push_back({table, field, word.toString(), 0});
-            ++wordsRead_;
-        }
-        numbers.push_back(int(firstWord + 1 + place));
-    }
-    for (const auto& [word, id] : batch.occurrences) {
-        const int number = numbers[size_t(word)];
-        ++part.words[size_t(number - 1 - firstWord)].count;
-        part.occurrences.emplace_back(number, id);
-    }
-}
-
-int cusfulltext::slotOf(const QString& table, const QString& field)
-{
-    const QString key = keyOf(table, field, {});
-    auto known = slotByName_.find(key);
-    if (known == slotByName_.end()) {
-        known = slotByName_.insert(key, int(slots_.size()));
-        slots_.emplace_back(table, field);
-    }
-    return *known;
+    for (const CutWord& met : batch.words)
+        numbers.push_back(runs.numberOf(met.slot, QStringView(batch.text.constData() + met.from, met.size), met.hash));
+    for (const auto& [word, id] : batch.occurrences)
+        runs.occurs(numbers[size_t(word)], id);
+    runs.endBatch(false);
+    // The batches are cut by threads that come and go, for each of which the allocator keeps memory of its own.
+    thread_local int taken = 0;
+    if (++taken % kBatchesBetweenReleases == 0)
+        releaseFreedMemory();
 }
 
 void cusfulltext::clean_de()
@@ -703,6 +713,8 @@ void cusfulltext::clean_de()
         })
         .orThrow();
     writers_.reset();
+    read_.clear();
+    runFile_.reset();
 }
 
 void cusfulltext::addRowsWrittenMeanwhile()
@@ -728,24 +740,24 @@ void cusfulltext::addRowsWrittenMeanwhile()
         }
     }
     std::map<QString, std::set<int>> written;
-    std::unordered_set<int> anyId;
     forMarksAfter(database_, lastMarkBefore_, [&](const Record& mark) {
         const auto table = tableOfKey.constFind(mark.get<int>("klic"));
-        if (!mark.isDeleted() && table != tableOfKey.cend()) {
+        if (!mark.isDeleted() && table != tableOfKey.cend())
             written[*table].insert(mark.get<int>("id"));
-            anyId.insert(mark.get<int>("id"));
-        }
     });
     if (written.empty())
         return;
-    // What the new index holds of them is what the rebuild read, and that is still in memory.
+    // What the new index holds of them is what the rebuild read, which its runs hold; only those of their ids are read.
     std::map<QString, FullTextUpkeep::RowWords> before;
-    for (const auto& [number, id] : occurrences_) {
-        if (!anyId.contains(id))
+    for (const TableRuns& table : read_) {
+        const auto ids = written.find(table.table);
+        if (ids == written.end())
             continue;
-        const Word& word = words_[size_t(number - 1)];
-        if (const auto ids = written.find(word.table); ids != written.end() && ids->second.contains(id))
-            before[word.table][{id, word.field}].push_back(word.word);
+        FullTextUpkeep::RowWords& words = before[table.table];
+        visitRowsOfRuns(*runFile_, table.runs, std::unordered_set<int>(ids->second.begin(), ids->second.end()),
+                        [&](int id, int slot, const QString& word) {
+                            words[{id, table.fields[slot]}].push_back(word);
+                        });
     }
     std::vector<FullTextUpkeep::Written> rows;
     for (auto& [table, ids] : written)

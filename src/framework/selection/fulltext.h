@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/selection/criteria.h"
+#include "framework/selection/fulltext_runs.h"
 #include "framework/selection/word_places.h"
 #include "platform/table/database.h"
 
@@ -33,11 +34,13 @@ std::vector<int> indexedFieldsOf(const TableDef& table);
 /// Whether a stored word agrees with what a look-up searches.
 bool agrees(const FullTextLookup& lookup, const QString& word);
 
-/// The rebuild of the full-text word index of a practice's database. The new index is made in memory while the
-/// tables are read, and replaces the old one in short transactions, so that other stations can go on writing. The
-/// words of a table's field are the table's own, so those of a table that has been read are complete: while the
-/// next tables are read, on a connection of their own, its words and their occurrences are already written. From the
-/// first of them to the last the index is marked unfinished, and no search trusts it.
+/// The rebuild of the full-text word index of a practice's database. The tables are read in runs of a bounded size,
+/// each put in order and written aside to a temporary file, and a table's runs are merged into the new index as it
+/// replaces the old one in short transactions, so that other stations can go on writing, and the memory that the
+/// rebuild takes does not grow with the practice. The words of a table's field are the table's own, so those of a
+/// table that has been read are complete: while the next tables are read, on a connection of their own, its words and
+/// their occurrences are already written. From the first of them to the last the index is marked unfinished, and no
+/// search trusts it.
 class cusfulltext {
 public:
     explicit cusfulltext(Database database);
@@ -56,16 +59,21 @@ public:
     int rowsPerPortion = 500000;
     /// The most values whose words one thread cuts at a time, while the tables are read; fewer of long texts.
     int valuesPerBatch = 65536;
+    /// The most occurrences that a run holds before it is put in order and written aside; a run holds an eighth as
+    /// many words at most. The merged index is written each time that it holds as many words as a run, or twice as many
+    /// occurrences: each of those writes ends in a short transaction of its own.
+    qint64 occurrencesPerRun = 1'000'000;
 
     /// False when it was interrupted: before the first table's words were written nothing has changed, after it the
     /// index is left unfinished, as a rebuild that was cut off leaves it. Throws when another station is rebuilding
     /// the index.
     bool indexuj_databazi();
-    /// Only reads the tables into memory, as the rebuild does; false when interrupted.
+    /// Only reads the tables, and keeps the whole new index in memory, as the lists below give it; false when
+    /// interrupted.
     bool collect();
 
-    qint64 words() const { return qint64(words_.size()); }
-    qint64 occurrences() const { return qint64(occurrences_.size()); }
+    qint64 words() const { return wordsBefore_ + qint64(words_.size()); }
+    qint64 occurrences() const { return occurrencesBefore_ + qint64(occurrences_.size()); }
 
     struct Word {
         QString table;
@@ -76,6 +84,7 @@ public:
     // Millions of them, added table by table: kept in pieces, they are never copied to grow.
     using Words = std::deque<Word>;
     using Occurrences = std::deque<std::pair<int, int>>;
+    /// After `collect`, every word; while the index is written, those not written yet.
     const Words& wordList() const { return words_; }
     /// The word's number from 1 and the row's id, grouped by word.
     const Occurrences& occurrenceList() const { return occurrences_; }
@@ -102,11 +111,12 @@ private:
         std::vector<CutWord> words;
         std::vector<std::pair<int, int>> occurrences;
     };
-    /// What one table adds: its words, numbered on from those of the tables before it, and their occurrences grouped
-    /// by word; `rows` is how many rows were told of.
-    struct Part {
-        std::vector<Word> words;
-        std::vector<std::pair<int, int>> occurrences;
+    /// What one table adds: its fields by slot, in capitals as the index names them, and its runs; `rows` is how
+    /// many rows were told of.
+    struct TableRuns {
+        QString table;
+        QStringList fields;
+        std::vector<WordRun> runs;
         qint64 rows = 0;
     };
     struct Writers;
@@ -124,31 +134,43 @@ private:
     /// had, and nothing was done.
     std::optional<bool> readBesideWriting(const QStringList& tables, const std::vector<qint64>& sizes);
     /// Reads one table of `database`; `row` is told of each row, and false from it interrupts. The words are cut by
-    /// other threads, a batch each, and taken in the order in which the rows were read, as if one thread had met them;
-    /// then the table's words are numbered in the Czech order of their text.
-    std::optional<Part> indexuj_tabulku(const Database& database, const QString& table,
-                                        const std::function<bool()>& row);
-    void take(const CutBatch& batch, Part& part);
-    int slotOf(const QString& table, const QString& field);
-    void add(Part&& part);
+    /// other threads, a batch each, and taken in the order in which the rows were read, as if one thread had met them,
+    /// into runs, each in the Czech order of its words' text.
+    std::optional<TableRuns> indexuj_tabulku(const Database& database, const QString& table,
+                                             const std::function<bool()>& row);
+    static void take(const CutBatch& batch, WordRuns& runs);
+    /// Merges a table's runs into the new index, its words numbered on from those of the tables before it; while the
+    /// index is written, each time that the words not written reach a run's size, they are written. False from
+    /// `between` stops it.
+    bool add(TableRuns&& table, const std::function<bool()>& between);
     /// Writes what has been added since; `last` once every table is read. False from `between`, which runs between
     /// the portions, leaves the rest unwritten.
     bool write(bool last, const std::function<bool()>& between);
+    /// The same of the words and their checks alone, and of the occurrences alone: each is written when its share is
+    /// merged, in as few transactions as that takes.
+    bool writeWords(bool last, const std::function<bool()>& between);
+    bool writeOccurrences(bool last, const std::function<bool()>& between);
     void clean_de();
     /// Indexes the rows that other stations wrote while the tables were read, as they are now.
     void addRowsWrittenMeanwhile();
+    /// What the index holds at a position, which must not have been written already.
+    const Word& wordAt(qint64 position) const;
+    std::pair<int, int> occurrenceAt(qint64 position) const;
+    quint32 checkAt(qint64 position) const;
+    bool build();
 
     Database database_;
     RecNo marksBefore_ = 0; ///< the last mark of a changed row that the rebuild reads anew
     std::optional<Record> lastMarkBefore_;
-    // What the reading knows, which only the thread that reads touches.
-    QHash<QString, int> slotByName_; ///< by table and field
-    std::vector<std::pair<QString, QString>> slots_;
-    WordPlaces known_; ///< of the table being read: the position of a word among its words
-    qint64 wordsRead_ = 0;
-    // The new index, as far as it has been read.
+    bool writing_ = false;
+    std::unique_ptr<RunFile> runFile_;
+    std::vector<TableRuns> read_; ///< the tables written, whose runs tell what the new index holds of a row
+    // The new index, as far as it has been merged and not written.
+    qint64 wordsBefore_ = 0;
+    qint64 occurrencesBefore_ = 0;
     Words words_;
     Occurrences occurrences_;
+    std::deque<quint32> checks_; ///< of each word
     std::unique_ptr<Writers> writers_;
 };
 

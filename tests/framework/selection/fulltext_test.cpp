@@ -1,5 +1,6 @@
 #include "framework/selection/fulltext.h"
 #include "framework/selection/fulltext_index.h"
+#include "framework/selection/fulltext_runs.h"
 #include "framework/ui/kody/texts.h"
 #include "platform/core/collation.h"
 #include "platform/table/data_session.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 #include <thread>
 
 namespace zepir {
@@ -585,6 +587,8 @@ TEST(FullTextIndex, IsNotTrustedWhileARebuildIsCutOffOrRunning)
         int portions = 0;
         cusfulltext builder(db);
         builder.rowsPerPortion = kPeople * 13 / 10;
+        // Runs of a quarter of the words, each written before the next is merged.
+        builder.occurrencesPerRun = 4 * kPeople;
         builder.betweenPortions = [&] { ++portions; };
         builder.indexuj_databazi();
         EXPECT_GE(portions, 2);
@@ -701,6 +705,199 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
     ASSERT_TRUE(rebuild());
     expectStoredAsCollected(db);
     EXPECT_EQ(found(db, "ZELENY"), std::vector<int>{1});
+}
+
+// A word of thousands of occurrences in each run, and of more than is read at once across them, is merged whole and
+// in the order read; words of one text in two fields keep the order in which they were first met.
+TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
+{
+    RunFile file;
+    WordRuns runs(file, 150'000);
+    const auto occurs = [&](int slot, QStringView word, int id) {
+        runs.occurs(runs.numberOf(slot, word, qHash(word, size_t(slot))), id);
+    };
+    for (int id = 1; id <= 200'000; ++id) {
+        occurs(1, u"BETA", id);
+        if (id % 9 == 0)
+            occurs(0, u"BETA", id);
+        if (id % 1000 == 0)
+            occurs(0, u"ALFA", id);
+        runs.endBatch(false);
+    }
+    runs.endBatch(true);
+    ASSERT_GE(runs.runs().size(), 2U);
+
+    std::vector<std::pair<QString, std::vector<int>>> merged;
+    ASSERT_TRUE(mergeRuns(file, runs.runs(),
+                          {[&](int slot, const QString& text) {
+                               merged.emplace_back(QString("%1 %2").arg(slot).arg(text), std::vector<int>());
+                               return true;
+                           },
+                           [&](std::span<const int> ids) {
+                               merged.back().second.insert(merged.back().second.end(), ids.begin(), ids.end());
+                               return true;
+                           },
+                           [] { return true; }}));
+    ASSERT_EQ(merged.size(), 3U);
+    const auto multiples = [](int step, int to) {
+        std::vector<int> ids;
+        for (int id = step; id <= to; id += step)
+            ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(merged[0], std::pair(QString("0 ALFA"), multiples(1000, 200'000)));
+    EXPECT_EQ(merged[1], std::pair(QString("1 BETA"), multiples(1, 200'000)));
+    EXPECT_EQ(merged[2], std::pair(QString("0 BETA"), multiples(9, 200'000)));
+
+    // The rows of the runs that can hold them, with each of their words.
+    std::multiset<QString> ofRows;
+    visitRowsOfRuns(file, runs.runs(), {9000, 199'999}, [&](int id, int slot, const QString& word) {
+        ofRows.insert(QString("%1 %2 %3").arg(id).arg(slot).arg(word));
+    });
+    EXPECT_EQ(ofRows, (std::multiset<QString>{"9000 0 ALFA", "9000 0 BETA", "9000 1 BETA", "199999 1 BETA"}));
+
+    // A sink that stops stops the merge.
+    int pieces = 0;
+    EXPECT_FALSE(mergeRuns(file, runs.runs(),
+                           {[](int, const QString&) { return true; },
+                            [&](std::span<const int>) { return ++pieces < 2; }, [] { return true; }}));
+    EXPECT_EQ(pieces, 2);
+}
+
+/// The three tables of the index as stored, row by row in the order of their ids.
+QStringList storedIndexOf(const Database& db)
+{
+    QStringList rows;
+    for (const Record& word : db.rows("SYS_FT").where(Expr::field("id") > 0).orderedBy("id"))
+        rows << QString("%1 %2 %3 %4 %5")
+                    .arg(word.get<int>("id"))
+                    .arg(word.get<QString>("tabulka").trimmed(), word.get<QString>("polozka").trimmed(),
+                         word.get<QString>("slovo").trimmed())
+                    .arg(word.get<int>("pocet"));
+    for (const Record& occurrence : db.rows("SYS_FTR").orderedBy("id"))
+        rows << QString("R%1 %2 %3")
+                    .arg(occurrence.get<int>("id"))
+                    .arg(occurrence.get<int>("id_hlava"))
+                    .arg(occurrence.get<int>("id_table"));
+    for (const Record& check : db.rows("_SYS_FTK").orderedBy("id_hlava"))
+        rows << QString("K%1 %2").arg(check.get<int>("id_hlava")).arg(check.get<int>("kontrola"));
+    return rows;
+}
+
+// However small its runs, the build stores what one run of each table would: the same words by the same ids, the same
+// occurrences and checks, also where words of one text in two fields, or words that sort first, are met in later runs.
+TEST(FullTextIndex, StoresTheSameIndexFromRunsOfAnySize)
+{
+    TempFolder folder;
+    const TableDef notes = parseTable("table ZAPISY\n id I\n text M\n tag id primary").orThrow();
+    QList<TableDef> tables = QList<TableDef>{people(), notes} + fullTextTables();
+    tables.back().packedBy = "id_hlava";
+    const QStringList names = {"Novák", "Dvořák", "Černý", "Horák", "Chalupa", "Zelený", "Svoboda"};
+    const auto create = [&](const QString& name) {
+        Database db = Database::create(folder / name, tables).orThrow();
+        Transaction transaction(db);
+        for (int id = 1; id <= 1500; ++id)
+            db.append(Record(people())
+                          .set("id", id)
+                          .set("jmeno", QString("%1 X%2").arg(names[id % names.size()]).arg(id * 7919 % 2003))
+                          .set("poznamka", id % 3 ? QString("%1 pyl-%2").arg(names[id * 5 % names.size()]).arg(id % 11)
+                                                  : QString()));
+        for (int id = 1; id <= 1500; ++id)
+            db.append(Record(notes).set("id", id).set("text", QString("Zápis%1 k-%2").arg(id % 400).arg(id % 7)));
+        transaction.commit().orThrow();
+        return db;
+    };
+    const auto build = [](const Database& db, qint64 run, const std::function<bool()>& stop = {}) {
+        cusfulltext builder(db);
+        builder.occurrencesPerRun = run;
+        builder.valuesPerBatch = 16;
+        builder.rowsPerPortion = 500;
+        builder.break_it = stop;
+        return builder.indexuj_databazi();
+    };
+    const Database whole = create("whole.dbc");
+    ASSERT_TRUE(build(whole, 1'000'000'000));
+    const QStringList expected = storedIndexOf(whole);
+    ASSERT_GT(expected.size(), 7000);
+
+    const Database runs = create("runs.dbc");
+    for (const qint64 run : {100, 2000}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(build(runs, run));
+        EXPECT_EQ(storedIndexOf(runs), expected);
+        EXPECT_EQ(fullTextFaults(runs), QStringList());
+        cusfulltext collected(runs);
+        collected.occurrencesPerRun = run;
+        ASSERT_TRUE(collected.collect());
+        cusfulltext inOne(whole);
+        ASSERT_TRUE(inOne.collect());
+        EXPECT_EQ(collected.occurrenceList(), inOne.occurrenceList());
+    }
+
+    // A rebuild in runs over the index that holds them writes nothing.
+    const quint64 revision = runs.cursor("SYS_FTR").revision() + runs.cursor("_SYS_FTK").revision();
+    ASSERT_TRUE(build(runs, 2000));
+    EXPECT_EQ(runs.cursor("SYS_FTR").revision() + runs.cursor("_SYS_FTK").revision(), revision);
+
+    // Stopped while it reads the runs of the first table, it changes nothing; stopped later, it leaves the old index
+    // or one marked unfinished; the next build makes it whole.
+    runs.rows("OSOBY").matching("id", 1).update([](Record& row) { row.set("jmeno", "Zelený"); });
+    whole.rows("OSOBY").matching("id", 1).update([](Record& row) { row.set("jmeno", "Zelený"); });
+    int asked = 0;
+    EXPECT_FALSE(build(runs, 2000, [&] { return ++asked == 700; }));
+    EXPECT_EQ(fullTextState(runs), FullTextState::Complete);
+    asked = 0;
+    EXPECT_FALSE(build(runs, 2000, [&] { return ++asked == 1500 + 700; }));
+    EXPECT_NE(fullTextState(runs), FullTextState::Building);
+    ASSERT_TRUE(build(runs, 2000));
+    ASSERT_TRUE(build(whole, 1'000'000'000));
+    EXPECT_EQ(storedIndexOf(runs), storedIndexOf(whole));
+    EXPECT_EQ(found(runs, "ZELENY").front(), 1);
+
+    // A damaged chunk found once the runs before it are written: the index is written anew, as a build in one run
+    // writes it.
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "runs.dbc").toUtf8().constData(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw,
+                               "UPDATE SYS_FTR_packed SET data = data || x'00' WHERE rowid = (SELECT max(rowid) FROM "
+                               "SYS_FTR_packed)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    runs.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý"); });
+    whole.rows("OSOBY").matching("id", 2).update([](Record& row) { row.set("jmeno", "Bílý"); });
+    ASSERT_TRUE(build(runs, 2000));
+    ASSERT_TRUE(build(whole, 1'000'000'000));
+    EXPECT_EQ(storedIndexOf(runs), storedIndexOf(whole));
+    EXPECT_EQ(fullTextFaults(runs), QStringList());
+
+    // Rows written by another station while the runs are read and written are indexed as they are now.
+    cusfulltext builder(runs);
+    builder.occurrencesPerRun = 2000;
+    builder.rowsPerPortion = 150;
+    qint64 read = 0;
+    builder.zobraz_zaznam = [&] {
+        if (++read == 100)
+            runs.rows("OSOBY").matching("id", 10).update([](Record& row) { row.set("jmeno", "Nový První"); });
+    };
+    int portions = 0;
+    builder.betweenPortions = [&] {
+        if (++portions == 2)
+            save(runs, [](Cursor& rows) {
+                rows.seek(1400);
+                rows.set("jmeno", "Nový Druhý");
+            });
+    };
+    ASSERT_TRUE(builder.indexuj_databazi());
+    EXPECT_GE(portions, 2);
+    EXPECT_EQ(found(runs, "NOVY"), (std::vector<int>{10, 1400}));
+    EXPECT_EQ(found(runs, "PRVNI"), std::vector<int>{10});
+    const std::vector<int> renamed = found(runs, QString("X%1").arg(1400 * 7919 % 2003));
+    EXPECT_EQ(std::ranges::count(renamed, 1400), 0);
+    EXPECT_EQ(fullTextFaults(runs), QStringList());
+    EXPECT_EQ(runs.rows(kFullTextChanged).count(), 0);
 }
 
 TEST(FullTextIndex, IndexesTheCardsThatAnotherStationSavesWhileItIsRebuilt)
