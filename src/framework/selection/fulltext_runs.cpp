@@ -82,6 +82,10 @@ RunFile::RunFile()
     if (!file_.open())
         throw Failure(TableError::kInputOutput,
                       QString("Nelze vytvořit pracovní soubor fulltextového indexu: %1").arg(file_.errorString()));
+#ifdef Q_OS_UNIX
+    // Open, it needs no name: a build that is killed leaves nothing in the temporary folder.
+    QFile::remove(file_.fileName());
+#endif
 }
 
 qint64 RunFile::append(const QByteArray& bytes)
@@ -229,9 +233,14 @@ public:
         const qint32 textSize = take();
         if (3 * qint64(sizeof(qint32)) + keySize + qint64(textSize) * qint64(sizeof(QChar)) != headerSize)
             throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
-        text = QStringView(reinterpret_cast<const QChar*>(header), textSize);
+        // The text and the ids stand at any byte of the buffer: they are copied out to where their type may lie.
+        text_.resize(size_t(textSize));
+        std::memcpy(text_.data(), header, text_.size() * sizeof(QChar));
+        text = QStringView(text_.data(), textSize);
         header += qsizetype(textSize) * qsizetype(sizeof(QChar));
-        near = few ? std::span(reinterpret_cast<const int*>(header), size_t(count)) : std::span<const int>();
+        near_.resize(few ? size_t(count) : 0);
+        std::memcpy(near_.data(), header, near_.size() * sizeof(int));
+        near = std::span<const int>(near_);
         return true;
     }
 
@@ -287,6 +296,8 @@ private:
     const qint64 block_;
     QByteArray buffer_;
     qint64 from_ = 0; ///< where the buffer's bytes lie in the file
+    std::vector<QChar> text_;
+    std::vector<int> near_;
 };
 
 qint64 blockFor(const std::vector<WordRun>& runs)

@@ -10,6 +10,7 @@
 #include "support/base/testing.h"
 #include "support/crash/crash_points.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -726,6 +727,10 @@ TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
     }
     runs.endBatch(true);
     ASSERT_GE(runs.runs().size(), 2U);
+#ifdef Q_OS_UNIX
+    // The runs are written to a file that has no name, so that a build killed here would leave none behind.
+    EXPECT_TRUE(QDir::temp().entryList({"zepir-index-*"}, QDir::Files).isEmpty());
+#endif
 
     std::vector<std::pair<QString, std::vector<int>>> merged;
     ASSERT_TRUE(mergeRuns(file, runs.runs(),
