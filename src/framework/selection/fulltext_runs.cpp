@@ -26,7 +26,7 @@ constexpr qsizetype kBlock = qsizetype(1) << 20;
 // A run's words cost some ten times what its occurrences do.
 constexpr qint64 kOccurrencesPerWord = 8;
 // The runs kept in memory at once, while their tables wait to be merged.
-constexpr qint64 kHeldAtMost = qint64(16) << 20;
+constexpr qint64 kHeldAtMost = qint64(8) << 20;
 
 void put(QByteArray& bytes, qint32 value)
 {
@@ -234,7 +234,7 @@ void WordRuns::spill(bool only)
 namespace {
 
 // What the readers of a table's runs hold at once, shared among them, and the ids read at a time.
-constexpr qint64 kReadBudget = qint64(16) << 20;
+constexpr qint64 kReadBudget = qint64(4) << 20;
 constexpr qint64 kSmallestRead = qint64(64) << 10;
 constexpr qint64 kIdsAtOnce = qint64(1) << 16;
 // A word of at most so many occurrences in a run has them read with it, and kept until its turn.
