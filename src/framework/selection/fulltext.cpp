@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QThread>
 
 #include <atomic>
 #include <bitset>
@@ -490,8 +489,11 @@ bool cusfulltext::add(TableRuns&& table, const std::function<bool()>& between)
          }});
     if (!merged)
         return false;
-    if (writing_)
+    if (writing_) {
+        for (WordRun& run : table.runs)
+            runFile_->keep(run);
         read_.push_back(std::move(table));
+    }
     return true;
 }
 
@@ -580,9 +582,9 @@ std::optional<cusfulltext::TableRuns> cusfulltext::indexuj_tabulku(const Databas
     for (const int field : fields)
         read << AnyField(field);
     WordRuns runs(*runFile_, occurrencesPerRun);
-    // A few batches ahead of the one taken keep reading the rows from waiting for the threads; more would only be
-    // taken after the last row.
-    const size_t ahead = size_t(std::clamp(QThread::idealThreadCount(), 2, 4));
+    // Two batches ahead of the one taken keep reading the rows from waiting for the threads; each more would hold its
+    // texts and words in memory, and be taken after the last row all the same.
+    const size_t ahead = 2;
     std::deque<std::future<CutBatch>> cutting;
     // The texts are bounded too: a practice's long memos must not fill the memory.
     Batch batch;
@@ -667,6 +669,7 @@ void cusfulltext::indexuj_slovo(CutBatch& batch, WordPlaces& known, QStringView 
 
 void cusfulltext::take(const CutBatch& batch, WordRuns& runs)
 {
+    runs.beforeBatch(qint64(batch.occurrences.size()));
     std::vector<int> numbers;
     numbers.reserve(batch.words.size());
     for (const CutWord& met : batch.words)

@@ -25,6 +25,8 @@ namespace {
 constexpr qsizetype kBlock = qsizetype(1) << 20;
 // A run's words cost some ten times what its occurrences do.
 constexpr qint64 kOccurrencesPerWord = 8;
+// The runs kept in memory at once, while their tables wait to be merged.
+constexpr qint64 kHeldAtMost = qint64(8) << 20;
 
 void put(QByteArray& bytes, qint32 value)
 {
@@ -110,6 +112,38 @@ QByteArray RunFile::read(qint64 offset, qint64 size) const
     return bytes;
 }
 
+QByteArray RunFile::read(const WordRun& run, qint64 offset, qint64 size) const
+{
+    if (!run.held)
+        return read(offset, size);
+    if (offset < 0 || size < 0 || offset + size > run.held->size())
+        throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
+    return QByteArray::fromRawData(run.held->constData() + offset, qsizetype(size));
+}
+
+std::shared_ptr<const QByteArray> RunFile::hold(QByteArray&& bytes)
+{
+    const qint64 size = bytes.size();
+    if (held_->fetch_add(size) + size > kHeldAtMost) {
+        held_->fetch_sub(size);
+        return nullptr;
+    }
+    return std::shared_ptr<const QByteArray>(new QByteArray(std::move(bytes)),
+                                             [held = held_, size](const QByteArray* bytes) {
+                                                 held->fetch_sub(size);
+                                                 delete bytes;
+                                             });
+}
+
+void RunFile::keep(WordRun& run)
+{
+    if (!run.held)
+        return;
+    const std::lock_guard lock(runMutex_);
+    run.offset = append(run.held->sliced(qsizetype(run.offset), qsizetype(run.size)));
+    run.held.reset();
+}
+
 WordRuns::WordRuns(RunFile& file, qint64 occurrencesPerRun)
     : file_(file), occurrencesPerRun_(std::max<qint64>(1, occurrencesPerRun))
 {
@@ -124,14 +158,20 @@ int WordRuns::numberOf(int slot, QStringView word, size_t hash)
     return place;
 }
 
+void WordRuns::beforeBatch(qint64 occurrences)
+{
+    if (!occurrences_.empty() && qint64(occurrences_.size()) + occurrences > occurrencesPerRun_)
+        spill(false);
+}
+
 void WordRuns::endBatch(bool last)
 {
     if (qint64(occurrences_.size()) >= occurrencesPerRun_ ||
         qint64(words_.size()) * kOccurrencesPerWord >= occurrencesPerRun_ || (last && !occurrences_.empty()))
-        spill();
+        spill(last && runs_.empty());
 }
 
-void WordRuns::spill()
+void WordRuns::spill(bool only)
 {
     std::vector<QByteArray> keys;
     const std::vector<int> order = czechOrderOf(words_, keys);
@@ -150,8 +190,12 @@ void WordRuns::spill()
     for (const auto& [word, id] : occurrences_)
         ids[size_t(next[size_t(word)]++)] = id;
 
+    // A run in the file lies in one piece: a run kept in memory is put in the file only between two others.
+    std::unique_lock lock(file_.runMutex_, std::defer_lock);
+    if (!only)
+        lock.lock();
     QByteArray bytes;
-    bytes.reserve(kBlock + 4096);
+    bytes.reserve(only ? qsizetype(ids.size() * sizeof(int)) + qsizetype(words_.size()) * 64 : kBlock + 4096);
     run.offset = -1;
     const auto flush = [&] {
         const qint64 at = file_.append(bytes);
@@ -174,11 +218,16 @@ void WordRuns::spill()
         put(bytes, qint32(each.text.size()));
         bytes.append(reinterpret_cast<const char*>(each.text.constData()), each.text.size() * qsizetype(sizeof(QChar)));
         bytes.append(reinterpret_cast<const char*>(ids.data() + from), qsizetype(count * qint64(sizeof(int))));
-        if (bytes.size() >= kBlock)
+        if (!only && bytes.size() >= kBlock)
             flush();
     }
-    if (!bytes.isEmpty())
+    const qint64 size = bytes.size();
+    if (only && (run.held = file_.hold(std::move(bytes)))) {
+        run.offset = 0;
+        run.size = size;
+    } else if (!bytes.isEmpty()) {
         flush();
+    }
     runs_.push_back(run);
     words_.clear();
     occurrences_.clear();
@@ -189,7 +238,7 @@ void WordRuns::spill()
 namespace {
 
 // What the readers of a table's runs hold at once, shared among them, and the ids read at a time.
-constexpr qint64 kReadBudget = qint64(16) << 20;
+constexpr qint64 kReadBudget = qint64(4) << 20;
 constexpr qint64 kSmallestRead = qint64(64) << 10;
 constexpr qint64 kIdsAtOnce = qint64(1) << 16;
 // A word of at most so many occurrences in a run has them read with it, and kept until its turn.
@@ -199,7 +248,7 @@ constexpr qint32 kNearIds = 4096;
 class RunReader {
 public:
     RunReader(const RunFile& file, const WordRun& run, int index, qint64 block)
-        : index(index), file_(file), at_(run.offset), end_(run.offset + run.size), block_(block)
+        : index(index), file_(file), run_(run), at_(run.offset), end_(run.offset + run.size), block_(block)
     {
         has = advance();
     }
@@ -250,7 +299,7 @@ public:
         std::vector<int> piece;
         for (qint64 done = 0; done < ids;) {
             const qint64 size = std::min<qint64>(kIdsAtOnce, ids - done);
-            const QByteArray read = file_.read(from + done * qint64(sizeof(int)), size * qint64(sizeof(int)));
+            const QByteArray read = file_.read(run_, from + done * qint64(sizeof(int)), size * qint64(sizeof(int)));
             piece.resize(size_t(size));
             std::memcpy(piece.data(), read.constData(), size_t(size) * sizeof(int));
             if (!take(piece))
@@ -275,7 +324,9 @@ private:
     {
         if (at_ < from_ || at_ + size > from_ + buffer_.size()) {
             from_ = at_;
-            buffer_ = file_.read(at_, std::min(end_ - at_, std::max(block_, size)));
+            // A run in memory is read whole, without a copy.
+            buffer_ = run_.held ? file_.read(run_, at_, end_ - at_)
+                                : file_.read(at_, std::min(end_ - at_, std::max(block_, size)));
         }
         if (at_ + size > from_ + buffer_.size())
             throw Failure(TableError::kInputOutput, "Pracovní soubor fulltextového indexu je poškozen.");
@@ -291,6 +342,7 @@ private:
     }
 
     const RunFile& file_;
+    const WordRun run_; ///< holds a run kept in memory while it is read
     qint64 at_;
     const qint64 end_;
     const qint64 block_;

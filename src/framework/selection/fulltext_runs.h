@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,25 +24,40 @@ void releaseFreedMemory();
 
 /// A file of the runs of the index's build, on the system's temporary folder and gone with it: the thread that reads
 /// the tables appends to it while another reads what was appended before.
+struct WordRun;
+
 class RunFile {
 public:
     RunFile();
     /// Where the bytes were put.
     qint64 append(const QByteArray& bytes);
     QByteArray read(qint64 offset, qint64 size) const;
+    /// The same of a run, wherever it lies.
+    QByteArray read(const WordRun& run, qint64 offset, qint64 size) const;
+    /// The bytes of a table's only run kept in memory, unless those kept already take their share; then null.
+    std::shared_ptr<const QByteArray> hold(QByteArray&& bytes);
+    /// Puts a run kept in memory into the file, once it is merged: the build keeps every table's runs to its end.
+    void keep(WordRun& run);
 
 private:
+    friend class WordRuns;
+
     mutable std::mutex mutex_;
+    std::mutex runMutex_; ///< held while a run is appended in pieces
     mutable QTemporaryFile file_;
     qint64 size_ = 0;
+    std::shared_ptr<std::atomic<qint64>> held_ = std::make_shared<std::atomic<qint64>>(0);
 };
 
-/// One run as it lies in the file: its words in the Czech order of their text, each with the ids of its rows.
+/// One run as it lies in the file, or in memory: its words in the Czech order of their text, each with the ids of
+/// its rows.
 struct WordRun {
     qint64 offset = 0;
     qint64 size = 0;
     int smallestId = 0;
     int largestId = 0;
+    /// Where the run is kept in memory, its bytes, at `offset`: a table whose words fit in one run spares the file.
+    std::shared_ptr<const QByteArray> held;
 };
 
 /// Takes the words of a table as the runs give them back: each word by its field's position among the table's and its
@@ -62,13 +78,17 @@ public:
     /// The run's number of the word of this field and text, which it learns on first meeting it.
     int numberOf(int slot, QStringView word, size_t hash);
     void occurs(int number, int id) { occurrences_.emplace_back(number, id); }
-    /// Writes the run once it holds its share; with `last`, whatever it holds.
+    /// Writes the run before a batch of so many occurrences would take it past its share: its memory then stays within
+    /// the share, where the vector of its occurrences would otherwise double past it.
+    void beforeBatch(qint64 occurrences);
+    /// Writes the run once it holds its share; with `last`, whatever it holds, kept in memory where it is the table's
+    /// only run.
     void endBatch(bool last);
 
     std::vector<WordRun> runs() const { return runs_; }
 
 private:
-    void spill();
+    void spill(bool only);
 
     struct Word {
         int slot;

@@ -710,10 +710,15 @@ TEST(FullTextIndex, WritesATableWhileTheNextOnesAreReadAsIfOneThreadDidAll)
 
 // A word of thousands of occurrences in each run, and of more than is read at once across them, is merged whole and
 // in the order read; words of one text in two fields keep the order in which they were first met.
-TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
+// In several runs, or in one kept in memory.
+class MergedRuns : public testing::TestWithParam<qint64> {};
+
+INSTANTIATE_TEST_SUITE_P(FullTextIndex, MergedRuns, testing::Values(150'000, 10'000'000));
+
+TEST_P(MergedRuns, MergesItsRunsAsOneListOfWords)
 {
     RunFile file;
-    WordRuns runs(file, 150'000);
+    WordRuns runs(file, GetParam());
     const auto occurs = [&](int slot, QStringView word, int id) {
         runs.occurs(runs.numberOf(slot, word, qHash(word, size_t(slot))), id);
     };
@@ -726,7 +731,8 @@ TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
         runs.endBatch(false);
     }
     runs.endBatch(true);
-    ASSERT_GE(runs.runs().size(), 2U);
+    ASSERT_EQ(runs.runs().size() >= 2U, GetParam() < 200'000);
+    EXPECT_EQ(bool(runs.runs().front().held), GetParam() > 200'000);
 #ifdef Q_OS_UNIX
     // The runs are written to a file that has no name, so that a build killed here would leave none behind.
     EXPECT_TRUE(QDir::temp().entryList({"zepir-index-*"}, QDir::Files).isEmpty());
@@ -755,11 +761,19 @@ TEST(FullTextIndex, MergesItsRunsAsOneListOfWords)
     EXPECT_EQ(merged[2], std::pair(QString("0 BETA"), multiples(9, 200'000)));
 
     // The rows of the runs that can hold them, with each of their words.
-    std::multiset<QString> ofRows;
-    visitRowsOfRuns(file, runs.runs(), {9000, 199'999}, [&](int id, int slot, const QString& word) {
-        ofRows.insert(QString("%1 %2 %3").arg(id).arg(slot).arg(word));
-    });
-    EXPECT_EQ(ofRows, (std::multiset<QString>{"9000 0 ALFA", "9000 0 BETA", "9000 1 BETA", "199999 1 BETA"}));
+    // The rows of the runs that can hold them, with each of their words; a run kept in memory, the same once it is put
+    // in the file beside another.
+    std::vector<WordRun> kept = runs.runs();
+    file.append("other");
+    for (WordRun& run : kept)
+        file.keep(run);
+    for (const std::vector<WordRun>& each : {runs.runs(), kept}) {
+        std::multiset<QString> ofRows;
+        visitRowsOfRuns(file, each, {9000, 199'999}, [&](int id, int slot, const QString& word) {
+            ofRows.insert(QString("%1 %2 %3").arg(id).arg(slot).arg(word));
+        });
+        EXPECT_EQ(ofRows, (std::multiset<QString>{"9000 0 ALFA", "9000 0 BETA", "9000 1 BETA", "199999 1 BETA"}));
+    }
 
     // A sink that stops stops the merge.
     int pieces = 0;
@@ -826,7 +840,8 @@ TEST(FullTextIndex, StoresTheSameIndexFromRunsOfAnySize)
     ASSERT_GT(expected.size(), 7000);
 
     const Database runs = create("runs.dbc");
-    for (const qint64 run : {100, 2000}) {
+    // At 4000, the notes' words fit in one run, kept in memory, and the people's do not.
+    for (const qint64 run : {100, 2000, 4000}) {
         SCOPED_TRACE(run);
         ASSERT_TRUE(build(runs, run));
         EXPECT_EQ(storedIndexOf(runs), expected);
