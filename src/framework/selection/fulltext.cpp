@@ -371,17 +371,20 @@ std::optional<bool> cusfulltext::readBesideWriting(const QStringList& tables, co
     Handover handover;
     std::thread reader([this, &tables, &handover, source = std::move(*opened)]() mutable {
         try {
-            for (const QString& table : tables) {
-                std::optional<TableRuns> part = indexuj_tabulku(source, table, [&handover] {
-                    handover.rows.fetch_add(1, std::memory_order_relaxed);
-                    return !handover.stop.load(std::memory_order_relaxed);
-                });
-                if (!part)
-                    break;
-                const std::lock_guard lock(handover.mutex);
-                handover.parts.push_back(std::move(*part));
-                handover.ready.notify_one();
-            }
+            // Each table is read once from end to end: its pages need no room in the cache.
+            source.withSmallCache([&] {
+                for (const QString& table : tables) {
+                    std::optional<TableRuns> part = indexuj_tabulku(source, table, [&handover] {
+                        handover.rows.fetch_add(1, std::memory_order_relaxed);
+                        return !handover.stop.load(std::memory_order_relaxed);
+                    });
+                    if (!part)
+                        break;
+                    const std::lock_guard lock(handover.mutex);
+                    handover.parts.push_back(std::move(*part));
+                    handover.ready.notify_one();
+                }
+            });
         } catch (...) {
             handover.failure = std::current_exception();
         }

@@ -21,6 +21,7 @@ namespace {
 /// Holds a code list with its tags. A table larger than this gains nothing from a larger cache, as each tag's build
 /// reads it whole and so evicts the pages that the next one would need; it would only hold the memory.
 constexpr qint64 kBulkCacheKilobytes = 64 * 1024;
+constexpr qint64 kScanCacheKilobytes = 1024;
 
 constexpr int kMostComplaints = 20;
 
@@ -263,12 +264,25 @@ Status Database::transactLarge(const std::function<void()>& work) const
     return transact(work);
 }
 
+namespace {
+
+void withCacheOf(Sqlite& sqlite, qint64 kilobytes, const std::function<void()>& work)
+{
+    const auto restoreCache = qScopeGuard([&sqlite, usual = sqlite.cacheSize()] { sqlite.setCacheSize(usual); });
+    sqlite.setCacheSize(-kilobytes);
+    work();
+}
+
+} // namespace
+
 void Database::withLargeCache(const std::function<void()>& work) const
 {
-    Sqlite& sqlite = connection().sqlite();
-    const auto restoreCache = qScopeGuard([&sqlite, usual = sqlite.cacheSize()] { sqlite.setCacheSize(usual); });
-    sqlite.setCacheSize(-kBulkCacheKilobytes);
-    work();
+    withCacheOf(connection().sqlite(), kBulkCacheKilobytes, work);
+}
+
+void Database::withSmallCache(const std::function<void()>& work) const
+{
+    withCacheOf(connection().sqlite(), kScanCacheKilobytes, work);
 }
 
 int Database::transactionLevel() const

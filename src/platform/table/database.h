@@ -98,6 +98,8 @@ public:
     Status transactWhole(const std::function<void()>& work) const;
     /// Runs `work`, which writes many transactions into the same large tables, with the larger cache between them too.
     void withLargeCache(const std::function<void()>& work) const;
+    /// Runs `work`, which reads its tables once from end to end, with a small cache: pages read once need no room.
+    void withSmallCache(const std::function<void()>& work) const;
     int transactionLevel() const;
     /// Changes whenever another opening of the file, another station's or this process's own, has committed since.
     /// With a cursor's revision, which follows this opening's writes, it tells a cache that rows may have changed.
