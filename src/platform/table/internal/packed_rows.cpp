@@ -868,4 +868,35 @@ int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int colu
     return code;
 }
 
+int readPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns, std::int64_t after,
+               std::int64_t count, std::vector<std::int64_t>& cells)
+{
+    Table source = tableOf(db, table, groupColumn, columns);
+    // From the chunk that holds the first number asked for, which begins at or before it.
+    Query chunks(db, "SELECT first, grp, count, last, data FROM " + source.chunks +
+                         " WHERE first >= (SELECT coalesce(max(first), ?1) FROM " + source.chunks +
+                         " WHERE first <= ?1) ORDER BY first");
+    if (!chunks.ok())
+        return chunks.code();
+    sqlite3_bind_int64(*chunks, 1, after < INT64_MAX ? after + 1 : after);
+    const size_t width = size_t(source.width());
+    Rows rows{source.width(), {}};
+    int code = SQLITE_OK;
+    for (std::int64_t taken = 0; taken < count && (code = chunks.step()) == SQLITE_ROW;) {
+        rows.cells.clear();
+        const std::int64_t first = sqlite3_column_int64(*chunks, 0);
+        if (!decode(sqlite3_column_blob(*chunks, 4), sqlite3_column_bytes(*chunks, 4), first,
+                    sqlite3_column_int64(*chunks, 1), source.group, rows) ||
+            !isWhole(rows, first, sqlite3_column_int64(*chunks, 3), sqlite3_column_int64(*chunks, 2)))
+            return SQLITE_CORRUPT_VTAB;
+        for (size_t row = 0; row < rows.size() && taken < count; ++row) {
+            if (rows.recno(row) > after) {
+                cells.insert(cells.end(), rows.at(row), rows.at(row) + width);
+                ++taken;
+            }
+        }
+    }
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
 } // namespace zepir
