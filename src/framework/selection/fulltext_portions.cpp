@@ -33,6 +33,7 @@ PortionWriter::PortionWriter(const Database& database, const QString& table, int
 PortionWriter::PortionWriter(const Database& database, const QString& table, int rowsPerPortion, Numbers numbers)
     : PortionWriter(database, table, rowsPerPortion, std::nullopt, fillOf(numbers), holdsOf(numbers))
 {
+    Q_ASSERT(numbers.fields.size() <= kMostNumbers);
     numbers_ = std::move(numbers);
 }
 
@@ -51,7 +52,7 @@ bool PortionWriter::writeUpTo(qint64 known, bool last, const std::function<bool(
             return false;
         // Done when every old row has its place and every new row is written, or when the old rows left wait
         // for new rows that are not known yet.
-        if (changes_.empty() && (next_ >= 0 ? next_ >= known : !unplaced_.empty()))
+        if (changes_.empty() && (next_ >= 0 ? next_ >= known : !allPlaced()))
             return true;
     }
 }
@@ -60,7 +61,7 @@ void PortionWriter::placeOldRows(qint64 known, bool last)
 {
     const int pageSize = std::min(kRowsPerPage, rowsPerPortion_);
     for (qint64 considered = 0; considered < rowsPerPortion_ && qint64(changes_.size()) < rowsPerPortion_;) {
-        if (unplaced_.empty()) {
+        if (allPlaced()) {
             if (oldDone_)
                 break;
             qint64 read = 0;
@@ -75,23 +76,26 @@ void PortionWriter::placeOldRows(qint64 known, bool last)
             oldDone_ = read < pageSize;
             considered += read;
         }
-        for (; !unplaced_.empty() && (last || oldRows_ < known); unplaced_.pop_front()) {
-            const OldRow& row = unplaced_.front();
+        for (; !allPlaced() && (last || oldRows_ < known); ++firstUnplaced_) {
+            const OldRow& row = unplaced_[firstUnplaced_];
             const qint64 position = oldRows_++;
             if (position < known && (row.deleted || !holdsNew(row, position)))
                 changes_.push_back({row.recno, position});
             else if (position >= known && !row.deleted)
                 changes_.push_back({row.recno, -1});
         }
-        if (!unplaced_.empty())
+        if (!allPlaced())
             break;
     }
-    if (oldDone_ && unplaced_.empty() && next_ < 0)
+    if (oldDone_ && allPlaced() && next_ < 0)
         next_ = std::min(oldRows_, known);
 }
 
 qint64 PortionWriter::readOldPage(int pageSize)
 {
+    unplaced_.clear();
+    firstUnplaced_ = 0;
+    oldRecords_.clear();
     if (numbers_) {
         // Millions of occurrences: their numbers alone, without a record for each.
         const std::vector<qint64> page = stored_.numbersAfter(lastNumber_, pageSize, numbers_->fields);
@@ -100,28 +104,30 @@ qint64 PortionWriter::readOldPage(int pageSize)
             lastNumber_ = page[at];
             if (lastNumber_ == skipped_)
                 continue;
-            OldRow& row = unplaced_.emplace_back(OldRow{lastNumber_, page[at + 1] != 0, std::nullopt, {}});
-            row.values.append(page.data() + at + 2, qsizetype(width - 2));
+            OldRow& row = unplaced_.emplace_back(OldRow{lastNumber_, page[at + 1] != 0, -1, {}});
+            std::copy(page.begin() + qsizetype(at + 2), page.begin() + qsizetype(at + width), row.values.begin());
         }
         return qint64(page.size() / width);
     }
-    std::vector<Record> page = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
-    if (!page.empty())
-        lastRead_ = page.back();
-    for (Record& row : page) {
+    oldRecords_ = stored_.pageAfter(lastRead_ ? &*lastRead_ : nullptr, pageSize);
+    if (!oldRecords_.empty())
+        lastRead_ = oldRecords_.back();
+    for (size_t at = 0; at < oldRecords_.size(); ++at) {
+        const Record& row = oldRecords_[at];
         if (row.recno() != skipped_)
-            unplaced_.push_back({row.recno(), row.isDeleted(), std::move(row), {}});
+            unplaced_.push_back({row.recno(), row.isDeleted(), int(at), {}});
     }
-    return qint64(page.size());
+    return qint64(oldRecords_.size());
 }
 
 bool PortionWriter::holdsNew(const OldRow& old, qint64 position) const
 {
-    if (old.row)
-        return holds_(*old.row, position);
-    QVarLengthArray<qint64, 4> values(old.values.size());
-    numbers_->values(position, values);
-    return std::equal(values.begin(), values.end(), old.values.begin());
+    if (old.record >= 0)
+        return holds_(oldRecords_[size_t(old.record)], position);
+    std::array<qint64, kMostNumbers> values{};
+    const std::span<qint64> filled(values.data(), numbers_->fields.size());
+    numbers_->values(position, filled);
+    return std::ranges::equal(filled, std::span(old.values.data(), filled.size()));
 }
 
 void PortionWriter::writeAnew()
@@ -129,6 +135,8 @@ void PortionWriter::writeAnew()
     // The old rows cannot all be read, so none is reused: each new row is appended after none.
     database_.transact([&] { rows_.zap(); }).orThrow();
     unplaced_.clear();
+    firstUnplaced_ = 0;
+    oldRecords_.clear();
     changes_.clear();
     lastRead_.reset();
     lastNumber_ = 0;

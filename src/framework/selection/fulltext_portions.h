@@ -2,8 +2,7 @@
 
 #include "platform/table/database.h"
 
-#include <QVarLengthArray>
-
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -37,12 +36,15 @@ public:
     bool writeUpTo(qint64 known, bool last, const std::function<bool()>& between);
 
 private:
-    /// An old row as it was read: of a table of numbers, its values; of another, the row itself.
+    /// The most fields that a table of numbers fills.
+    static constexpr size_t kMostNumbers = 4;
+    /// An old row as it was read: of a table of numbers, its values; of another, where the row itself stands in the
+    /// page read. Small and in one vector: the occurrences are millions.
     struct OldRow {
         RecNo recno;
         bool deleted;
-        std::optional<Record> row;
-        QVarLengthArray<qint64, 4> values;
+        int record;
+        std::array<qint64, kMostNumbers> values;
     };
     struct Change {
         RecNo recno;
@@ -77,8 +79,12 @@ private:
     /// Whether the old row holds the new row of its place already.
     bool holdsNew(const OldRow& old, qint64 position) const;
 
-    std::deque<OldRow> unplaced_; ///< old rows read, whose places' new rows are not known yet
-    std::deque<Change> changes_;  ///< found, and not written yet
+    /// The old rows of the page read, from `firstUnplaced_` on those whose places' new rows are not known yet.
+    std::vector<OldRow> unplaced_;
+    size_t firstUnplaced_ = 0;
+    std::vector<Record> oldRecords_; ///< of the page read, of a table of records
+    bool allPlaced() const { return firstUnplaced_ == unplaced_.size(); }
+    std::deque<Change> changes_; ///< found, and not written yet
     std::optional<Record> lastRead_;
     RecNo lastNumber_ = 0; ///< of the old rows read as numbers
     bool oldDone_ = false;

@@ -293,19 +293,33 @@ std::vector<qint64> Rows::numbersAfter(RecNo after, int count, const std::vector
         throw Failure(TableError::kStructure, "Čísla řádků lze číst jen ze všech uložených řádků tabulky.");
     const TableDef& table = definition();
     QByteArray columns = "_recno, _deleted";
+    std::vector<size_t> positions;
     for (const int field : fields) {
-        const FieldDef& each = table.fields[table.positionOf(field)];
+        const FieldDef& each = table.fields[positions.emplace_back(table.positionOf(field))];
         if (each.type != FieldType::Integer && each.type != FieldType::Logical)
             throw Failure(kErrorTypeMismatch, QString("Položka %1 nedrží celá čísla.").arg(each.name));
         columns += ", " + quoted(each.name);
     }
     const StoredTable& stored = store_->table();
-    Statement query(stored.sqlite(),
-                    "SELECT " + columns + " FROM " + stored.sqlName() + " WHERE _recno > ? ORDER BY _recno LIMIT ?");
-    query.bind(qint64(after)).bind(qint64(count));
     std::vector<qint64> numbers;
     const int width = int(fields.size()) + 2;
     numbers.reserve(size_t(count) * size_t(width));
+    if (table.isPacked()) {
+        // Straight from the chunks: a rebuild of the word index reads its millions of occurrences so.
+        const int stride = int(table.fields.size()) + 1;
+        const std::vector<std::int64_t> cells =
+            stored.sqlite().readPacked(table.name.toUtf8(), table.indexOf(table.packedBy), stride, after, count);
+        for (size_t row = 0; row < cells.size(); row += size_t(stride) + 1) {
+            numbers.push_back(cells[row]);
+            numbers.push_back(cells[row + size_t(stride)] != 0 ? 1 : 0);
+            for (const size_t position : positions)
+                numbers.push_back(cells[row + 1 + position]);
+        }
+        return numbers;
+    }
+    Statement query(stored.sqlite(),
+                    "SELECT " + columns + " FROM " + stored.sqlName() + " WHERE _recno > ? ORDER BY _recno LIMIT ?");
+    query.bind(qint64(after)).bind(qint64(count));
     while (query.step()) {
         numbers.push_back(query.number(0));
         numbers.push_back(query.number(1) != 0 ? 1 : 0);

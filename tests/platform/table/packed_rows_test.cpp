@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace zepir {
@@ -70,6 +71,17 @@ protected:
             expectAlike(QByteArray(columns).append(" WHERE _recno >= ? AND _recno < ? + 50 ORDER BY _recno"),
                         {recno, recno});
             expectAlike(QByteArray(columns).append(" WHERE rowid <= ? ORDER BY _recno DESC LIMIT 5"), {recno});
+        }
+        // Read straight from the chunks, as a rebuild reads them, the rows after a number are the table's.
+        for (const qint64 after : {0, 1, 1023, 1024, 1500, 99999}) {
+            Table direct;
+            const std::vector<std::int64_t> cells = sqlite.readPacked("occ", 1, 4, after, 700);
+            for (size_t at = 0; at < cells.size(); at += 5)
+                direct.push_back({cells[at + 1], cells[at + 2], cells[at + 3], cells[at + 4], cells[at]});
+            EXPECT_EQ(direct, rowsOf("SELECT id, id_hlava, id_table, _deleted, _recno FROM plain WHERE _recno > ? "
+                                     "ORDER BY _recno LIMIT 700",
+                                     {after}))
+                << after;
         }
         expectAlike("SELECT count(*), sum(id_table), max(id), 0, 0 FROM %1 WHERE _deleted = 0");
         expectAlike(QByteArray(columns).append(" WHERE _recno IN (3, 1025, 2049, 4000) ORDER BY id"));
@@ -197,6 +209,19 @@ TEST_F(PackedRowsTest, AChunkThatDoesNotDecodeIsReportedAsTheTablesDamage)
                 ADD_FAILURE() << what << ": read " << query;
             } catch (const Failure& failure) {
                 EXPECT_EQ(failure.error().number, TableError::kPackedDamaged) << what << ": " << query;
+                EXPECT_TRUE(failure.error().text.contains("occ je poškozena")) << failure.error().text.toStdString();
+            }
+        }
+        for (const auto& direct : std::initializer_list<std::function<void()>>{
+                 [&] { (void)sqlite.readPacked("occ", 1, 4, 0, 10); },
+                 [&] {
+                     sqlite.rewritePacked("occ", 1, 4, std::vector<qint64>{2, 2, 1, 305, 0});
+                 }}) {
+            try {
+                direct();
+                ADD_FAILURE() << what << ": read straight from the chunks";
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.error().number, TableError::kPackedDamaged) << what;
                 EXPECT_TRUE(failure.error().text.contains("occ je poškozena")) << failure.error().text.toStdString();
             }
         }

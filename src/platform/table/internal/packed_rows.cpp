@@ -1,5 +1,7 @@
 #include "platform/table/internal/packed_rows.h"
 
+#include "platform/table/internal/packed_coding.h"
+
 #include <sqlite3.h>
 
 #include <QList>
@@ -13,6 +15,11 @@
 
 namespace zepir {
 namespace {
+
+using packed::ChunkRows;
+using packed::decode;
+using packed::encode;
+using packed::isWhole;
 
 // The bits of the plan that xBestIndex hands to xFilter: which bounds are bound, in this order, and which way the
 // rows go.
@@ -43,98 +50,6 @@ QByteArray unquoted(QByteArray name)
     return name;
 }
 
-/// Where the number ends; it takes at most 10 bytes.
-char* putVarint(char* out, std::uint64_t value)
-{
-    while (value >= 0x80) {
-        *out++ = char(value | 0x80);
-        value >>= 7;
-    }
-    *out++ = char(value);
-    return out;
-}
-
-std::uint64_t zigzag(std::int64_t value)
-{
-    return (std::uint64_t(value) << 1) ^ std::uint64_t(value >> 63);
-}
-
-std::int64_t unzigzag(std::uint64_t value)
-{
-    return std::int64_t(value >> 1) ^ -std::int64_t(value & 1);
-}
-
-/// False when the bytes end inside a number: a chunk that does not decode is damaged.
-bool getVarint(const unsigned char*& at, const unsigned char* end, std::uint64_t& value)
-{
-    value = 0;
-    for (int shift = 0; at < end && shift < 64; shift += 7) {
-        const unsigned char byte = *at++;
-        value |= std::uint64_t(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
-}
-
-/// The rows of one chunk: the record number and then the table's columns, row by row.
-struct Rows {
-    int width = 0; ///< columns and the record number
-    std::vector<std::int64_t> cells;
-
-    size_t size() const { return cells.size() / size_t(width); }
-    std::int64_t recno(size_t row) const { return cells[row * size_t(width)]; }
-    std::int64_t* at(size_t row) { return &cells[row * size_t(width)]; }
-    const std::int64_t* at(size_t row) const { return &cells[row * size_t(width)]; }
-};
-
-/// Each row is the difference of its record number from the last one's, then of each column but the group from the
-/// same column of the last row; the first row's from the chunk's first number and from nought. Appended to `out`.
-void encode(const Rows& rows, size_t from, size_t to, std::int64_t first, int group, QByteArray& out)
-{
-    constexpr qsizetype kLongestVarint = 10;
-    const qsizetype start = out.size();
-    out.resize(start + qsizetype(to - from) * rows.width * kLongestVarint);
-    char* at = out.data() + start;
-    std::vector<std::int64_t> last(size_t(rows.width), 0);
-    last[0] = first;
-    for (size_t row = from; row < to; ++row) {
-        const std::int64_t* cells = rows.at(row);
-        at = putVarint(at, std::uint64_t(cells[0] - last[0]));
-        for (int column = 1; column < rows.width; ++column) {
-            if (column - 1 != group)
-                at = putVarint(at, zigzag(cells[column] - last[size_t(column)]));
-        }
-        std::copy(cells, cells + rows.width, last.begin());
-    }
-    out.truncate(at - out.constData());
-}
-
-bool decode(const void* data, int size, std::int64_t first, std::int64_t groupValue, int group, Rows& rows)
-{
-    const auto* at = static_cast<const unsigned char*>(data);
-    const unsigned char* const end = at + size;
-    std::vector<std::int64_t> last(size_t(rows.width), 0);
-    last[0] = first;
-    while (at < end) {
-        std::uint64_t value = 0;
-        if (!getVarint(at, end, value))
-            return false;
-        last[0] += std::int64_t(value);
-        for (int column = 1; column < rows.width; ++column) {
-            if (column - 1 == group) {
-                last[size_t(column)] = groupValue;
-                continue;
-            }
-            if (!getVarint(at, end, value))
-                return false;
-            last[size_t(column)] += unzigzag(value);
-        }
-        rows.cells.insert(rows.cells.end(), last.begin(), last.end());
-    }
-    return true;
-}
-
 struct Table {
     sqlite3_vtab base{};
     sqlite3* db = nullptr;
@@ -150,7 +65,7 @@ struct Table {
 struct Cursor {
     sqlite3_vtab_cursor base{};
     sqlite3_stmt* chunks = nullptr;
-    Rows rows;
+    ChunkRows rows;
     size_t next = 0; ///< of `rows`, counted from the end when descending
     bool descending = false;
     bool atEnd = true;
@@ -173,20 +88,6 @@ int fail(Table* table, const QByteArray& message, int code = SQLITE_ERROR)
 int damaged(Table* table)
 {
     return fail(table, "Tabulka " + table->name + " je poškozena.", SQLITE_CORRUPT_VTAB);
-}
-
-/// Whether the rows decoded are those that the chunk's columns describe: their count, and their numbers rising from
-/// its first to its last. A flipped bit in a chunk seldom leaves all of that as it was.
-bool isWhole(const Rows& rows, std::int64_t first, std::int64_t last, std::int64_t count)
-{
-    if (std::int64_t(rows.size()) != count || count == 0 || rows.recno(0) != first ||
-        rows.recno(rows.size() - 1) != last)
-        return false;
-    for (size_t row = 1; row < rows.size(); ++row) {
-        if (rows.recno(row) <= rows.recno(row - 1))
-            return false;
-    }
-    return true;
 }
 
 /// Prepared anew for each call: writes are few and of one row, and the first build bypasses them.
@@ -223,7 +124,7 @@ struct Chunk {
 };
 
 /// The chunk whose numbers begin at or before `recno`, the nearest one; nothing when there is none.
-int chunkBefore(Table* table, std::int64_t recno, std::optional<Chunk>& found, Rows* rows = nullptr)
+int chunkBefore(Table* table, std::int64_t recno, std::optional<Chunk>& found, ChunkRows* rows = nullptr)
 {
     Query query(table->db, "SELECT first, last, grp, count, data FROM " + table->chunks +
                                " WHERE first <= ?1 ORDER BY first DESC LIMIT 1");
@@ -260,7 +161,7 @@ int dropChunk(Table* table, std::int64_t first)
 
 /// Stores the rows, in the order of their numbers, as chunks of runs with one group. A first build stores a million
 /// of them, most of a row or two: many go in by one statement, which SQLite runs at a fraction of the cost of one each.
-int storeRows(Table* table, const Rows& rows)
+int storeRows(Table* table, const ChunkRows& rows)
 {
     constexpr int kChunksPerStatement = 64;
     struct Stored {
@@ -315,7 +216,7 @@ int storeRows(Table* table, const Rows& rows)
 int removeRow(Table* table, std::int64_t recno)
 {
     std::optional<Chunk> chunk;
-    Rows rows;
+    ChunkRows rows;
     if (const int code = chunkBefore(table, recno, chunk, &rows); code != SQLITE_OK)
         return code;
     if (!chunk || chunk->last < recno)
@@ -337,7 +238,7 @@ int addRow(Table* table, const std::int64_t* cells)
 {
     const std::int64_t recno = cells[0];
     std::optional<Chunk> chunk;
-    Rows rows;
+    ChunkRows rows;
     if (const int code = chunkBefore(table, recno, chunk, &rows); code != SQLITE_OK)
         return code;
     const std::int64_t group = cells[table->group + 1];
@@ -607,7 +508,7 @@ int xFilter(sqlite3_vtab_cursor* base, int plan, const char*, int, sqlite3_value
 {
     auto* cursor = reinterpret_cast<Cursor*>(base);
     auto* table = reinterpret_cast<Table*>(base->pVtab);
-    cursor->rows = Rows{table->width(), {}};
+    cursor->rows = ChunkRows{table->width(), {}};
     cursor->next = 0;
     cursor->atEnd = false;
     cursor->descending = plan & kDescending;
@@ -809,8 +710,8 @@ int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int col
     // Chunk by chunk: the rows that fall in one are merged into it, and it is stored again once.
     for (size_t row = 0; row < count && code == SQLITE_OK;) {
         std::optional<Chunk> chunk;
-        Rows merged{target.width(), {}};
-        Rows old{target.width(), {}};
+        ChunkRows merged{target.width(), {}};
+        ChunkRows old{target.width(), {}};
         if ((code = chunkBefore(&target, recnoAt(row), chunk, &old)) != SQLITE_OK)
             break;
         std::int64_t until = 0; // the last number that this pass takes in
@@ -855,7 +756,7 @@ int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int colu
     Table target = tableOf(db, table, groupColumn, columns);
     std::int64_t recno = 0;
     int code = nextRecno(&target, recno);
-    Rows rows{target.width(), {}};
+    ChunkRows rows{target.width(), {}};
     rows.cells.reserve(values.size() / size_t(columns) * size_t(target.width()));
     for (size_t row = 0; row < values.size() / size_t(columns); ++row) {
         rows.cells.push_back(recno++);
@@ -866,6 +767,37 @@ int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int colu
         code = storeRows(&target, rows);
     sqlite3_free(target.base.zErrMsg);
     return code;
+}
+
+int readPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns, std::int64_t after,
+               std::int64_t count, std::vector<std::int64_t>& cells)
+{
+    Table source = tableOf(db, table, groupColumn, columns);
+    // From the chunk that holds the first number asked for, which begins at or before it.
+    Query chunks(db, "SELECT first, grp, count, last, data FROM " + source.chunks +
+                         " WHERE first >= (SELECT coalesce(max(first), ?1) FROM " + source.chunks +
+                         " WHERE first <= ?1) ORDER BY first");
+    if (!chunks.ok())
+        return chunks.code();
+    sqlite3_bind_int64(*chunks, 1, after < INT64_MAX ? after + 1 : after);
+    const size_t width = size_t(source.width());
+    ChunkRows rows{source.width(), {}};
+    int code = SQLITE_OK;
+    for (std::int64_t taken = 0; taken < count && (code = chunks.step()) == SQLITE_ROW;) {
+        rows.cells.clear();
+        const std::int64_t first = sqlite3_column_int64(*chunks, 0);
+        if (!decode(sqlite3_column_blob(*chunks, 4), sqlite3_column_bytes(*chunks, 4), first,
+                    sqlite3_column_int64(*chunks, 1), source.group, rows) ||
+            !isWhole(rows, first, sqlite3_column_int64(*chunks, 3), sqlite3_column_int64(*chunks, 2)))
+            return SQLITE_CORRUPT_VTAB;
+        for (size_t row = 0; row < rows.size() && taken < count; ++row) {
+            if (rows.recno(row) > after) {
+                cells.insert(cells.end(), rows.at(row), rows.at(row) + width);
+                ++taken;
+            }
+        }
+    }
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 } // namespace zepir

@@ -42,4 +42,11 @@ int appendPacked(sqlite3* db, const QByteArray& table, int groupColumn, int colu
 int rewritePacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns,
                   std::span<const std::int64_t> cells);
 
+/// Reads at most `count` rows of a packed table whose numbers follow `after`, in the order of their numbers, straight
+/// from its chunks: the record number and the table's columns of each, row by row, appended to `cells`. Read through
+/// the table, a rebuild's millions of rows would be handed over a column at a time. Returns SQLite's code, and
+/// SQLITE_CORRUPT_VTAB for a chunk that does not decode.
+int readPacked(sqlite3* db, const QByteArray& table, int groupColumn, int columns, std::int64_t after,
+               std::int64_t count, std::vector<std::int64_t>& cells);
+
 } // namespace zepir

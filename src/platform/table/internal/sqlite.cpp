@@ -207,14 +207,24 @@ Sqlite::Sqlite(const QString& path, Access access) : path_(path)
 void Sqlite::appendPacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> values)
 {
     static_assert(sizeof(qint64) == sizeof(std::int64_t));
-    check(zepir::appendPacked(handle_, table, groupColumn, columns,
-                              {reinterpret_cast<const std::int64_t*>(values.data()), values.size()}));
+    checkPacked(zepir::appendPacked(handle_, table, groupColumn, columns,
+                                    {reinterpret_cast<const std::int64_t*>(values.data()), values.size()}),
+                table);
 }
 
 void Sqlite::rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells)
 {
-    check(zepir::rewritePacked(handle_, table, groupColumn, columns,
-                               {reinterpret_cast<const std::int64_t*>(cells.data()), cells.size()}));
+    checkPacked(zepir::rewritePacked(handle_, table, groupColumn, columns,
+                                     {reinterpret_cast<const std::int64_t*>(cells.data()), cells.size()}),
+                table);
+}
+
+std::vector<std::int64_t> Sqlite::readPacked(const QByteArray& table, int groupColumn, int columns, qint64 after,
+                                             qint64 count)
+{
+    std::vector<std::int64_t> cells;
+    checkPacked(zepir::readPacked(handle_, table, groupColumn, columns, after, count, cells), table);
+    return cells;
 }
 
 Sqlite::~Sqlite()
@@ -334,6 +344,14 @@ void Sqlite::check(int code) const
 {
     if (code != SQLITE_OK)
         throw Failure(errorOf(code));
+}
+
+void Sqlite::checkPacked(int code, const QByteArray& table) const
+{
+    if (code == SQLITE_CORRUPT_VTAB)
+        throw Failure(TableError::kPackedDamaged,
+                      QString("Tabulka %1 je poškozena. (soubor %2)").arg(QString::fromUtf8(table), path_));
+    check(code);
 }
 
 Error Sqlite::errorOf(int code) const

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -95,6 +97,9 @@ public:
     /// Appends rows to a packed table, whole chunks at a time (see packed_rows.h).
     void appendPacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> values);
     void rewritePacked(const QByteArray& table, int groupColumn, int columns, std::span<const qint64> cells);
+    /// The record number and the columns of at most `count` rows after `after`, row by row.
+    std::vector<std::int64_t> readPacked(const QByteArray& table, int groupColumn, int columns, qint64 after,
+                                         qint64 count);
 
     /// Copies the whole database into `target`, as of one moment.
     void copyTo(Sqlite& target);
@@ -104,6 +109,8 @@ private:
 
     Error errorOf(int code) const;
     void check(int code) const;
+    /// Of the calls that read a packed table's chunks outside a statement, whose damage SQLite does not remember.
+    void checkPacked(int code, const QByteArray& table) const;
 
     QString path_;
     sqlite3* handle_ = nullptr;
