@@ -7,7 +7,6 @@ namespace zepir {
 namespace {
 
 constexpr int kStoredText = 64;
-constexpr int kShortestWord = 3;
 
 const std::vector<Relation> kNumbers = {{"Je roven", "="},         {"Je větší než", ">"},  {"Je menší než", "<"},
                                         {"Je aspoň", ">="},        {"Je maximálně", "<="}, {"Je prázdné", "EMPTY("},

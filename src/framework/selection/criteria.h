@@ -9,6 +9,9 @@
 
 namespace zepir {
 
+/// The fewest characters of a word that a full-text search looks for, and that the word index keeps.
+inline constexpr int kShortestWord = 3;
+
 /// A relation that a criteria row offers: the text shown and the code that is kept.
 struct Relation {
     QString text;

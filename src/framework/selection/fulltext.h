@@ -13,6 +13,9 @@
 
 namespace zepir {
 
+/// The most characters of a word that the index keeps: a longer word is found by them.
+inline constexpr int kKeptWordWidth = 32;
+
 /// The text with each separator character turned into a blank; its length stays.
 QString uvolni_slova(const QString& text);
 /// The words that the index keeps of a normalised text: those of at least 3 characters between blanks, and once more

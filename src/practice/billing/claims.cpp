@@ -105,12 +105,18 @@ Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QStri
 Result<QMap<QString, BilledClaim>> billedOriginally(const Database& database,
                                                     const std::vector<BilledAccount>& accounts)
 {
-    QMap<QString, QDate> numbers;
-    for (const BilledAccount& account : accounts)
-        numbers.insert(account.head[UCTY::hciv], account.head[UCTY::hdat]);
-    const auto billed = billedAccounts(database, numbers);
-    ZEPIR_TRY(billed);
-    return billed->byAccount;
+    QMap<QString, BilledClaim> billed;
+    if (accounts.empty())
+        return billed;
+    // Thousands of accounts, each looked up once among the claims, as `billedAccounts` does.
+    const auto claims = originalClaims(database);
+    ZEPIR_TRY(claims);
+    for (const BilledAccount& account : accounts) {
+        const QString number = account.head[UCTY::hciv];
+        if (const auto claim = claims->byAccount.constFind(number.trimmed()); claim != claims->byAccount.cend())
+            billed.insert(number, *claim);
+    }
+    return billed;
 }
 
 QStringList listedClaims(const QMap<QString, BilledClaim>& billed, const std::vector<BilledAccount>& accounts)

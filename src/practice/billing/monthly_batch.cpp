@@ -348,8 +348,15 @@ QStringList insurersOf(const MonthlyBatch& batch)
     if (batch.options.scope.insurers) {
         codes = *batch.options.scope.insurers;
     } else {
-        for (const BilledAccount& account : batch.accounts)
-            codes << account.head[UCTY::hpoj];
+        // Thousands of accounts name a few insurers: each is made a text once.
+        std::vector<QByteArrayView> named;
+        for (const BilledAccount& account : batch.accounts) {
+            if (const QByteArrayView code = account.head.textBytes(UCTY::hpoj);
+                std::ranges::find(named, code) == named.end()) {
+                named.push_back(code);
+                codes << QString::fromUtf8(code);
+            }
+        }
         for (const auto& care : batch.irregularCare)
             codes << care[VYKAZA::vpoj];
         for (const auto& trip : batch.trips)
