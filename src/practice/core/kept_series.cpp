@@ -71,8 +71,11 @@ void noteHighestIn(const Database& database, QMap<QString, qint64>& highest, con
                    Field<Table, T> number)
 {
     if (database.hasTable(Table::definition().name)) {
-        for (const auto& row : database.rows<Table>())
-            noteHighest(highest, counter, numberIn(Value(row[number])));
+        // Only the number of each row is read: the accounts are hundreds of thousands, each of many fields.
+        database.rows<Table>().walk({AnyField(number)}, [&](const Record& row) {
+            noteHighest(highest, counter, numberIn(Value(row.get<T>(number))));
+            return true;
+        });
     }
 }
 
