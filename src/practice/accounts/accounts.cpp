@@ -290,6 +290,28 @@ Result<QMap<QString, QString>> billedClaims(const Database& database, const std:
     return claimsReader()(database, accounts);
 }
 
+namespace {
+
+BilledCare& careReader()
+{
+    static BilledCare reader;
+    return reader;
+}
+
+} // namespace
+
+void setBilledCare(BilledCare reader)
+{
+    careReader() = std::move(reader);
+}
+
+Result<QString> billedCare(const Database& database, const Record& line, bool trip)
+{
+    if (!careReader())
+        return QString();
+    return careReader()(database, line, trip);
+}
+
 RowsOf<UCTY> Accounts::closedOwn(QDate from, QDate to, const QString& insurer) const
 {
     return database_.rows<UCTY>().between(UCTY::hdat, from, to).where([insurer](const Account& account) {

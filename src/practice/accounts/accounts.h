@@ -193,4 +193,11 @@ void setBilledClaims(BilledClaims reader);
 /// Nothing while no billing provides it.
 Result<QMap<QString, QString>> billedClaims(const Database& database, const std::vector<Account>& accounts);
 
+/// Which original batch bills a line of irregular care or a trip (`trip`), as the line stands or stood before a
+/// correction, or nothing. The billing provides it, so that a billed line is not corrected unasked.
+using BilledCare = std::function<Result<QString>(const Database&, const Record& line, bool trip)>;
+void setBilledCare(BilledCare reader);
+/// Nothing while no billing provides it.
+Result<QString> billedCare(const Database& database, const Record& line, bool trip);
+
 } // namespace zepir

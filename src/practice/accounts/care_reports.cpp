@@ -1,6 +1,8 @@
 #include "practice/accounts/care_reports.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
+#include "practice/accounts/accounts.h"
 #include "practice/accounts/tariff.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/print_guard.h"
@@ -8,7 +10,7 @@
 
 namespace zepir {
 
-CareReport::CareReport(const QString& name, const QString& caption) : frmhlav(name, caption)
+CareReport::CareReport(const QString& name, const QString& caption, bool trips) : frmhlav(name, caption), trips_(trips)
 {
     cpristup = &uprava.iZibVykaz;
     setHelpContextId(502000);
@@ -23,6 +25,24 @@ bool CareReport::isOwnRow()
         return true;
     warn("Tento záznam nemůžete měnit, protože patří jinému lékaři!");
     return false;
+}
+
+bool CareReport::mayCorrect()
+{
+    if (mainTable().eof())
+        return true;
+    const Result<QString> billed = billedCare(mainTable().database(), mainTable().record(), trips_);
+    if (!billed) {
+        warn(billed.error().text);
+        return false;
+    }
+    if (billed->isEmpty())
+        return true;
+    return msg::lanone(QString("%1 již vyúčtovala původní dávka:\n\n%2\n\nPojišťovna jej v další původní dávce "
+                               "nepřijme, ani opravený: dávka jej vynechá a opravu je třeba vyúčtovat opravnou "
+                               "dávkou.\n\nPřejete si záznam přesto opravit?")
+                           .arg(trips_ ? "Tuto cestu" : "Tento výkon", *billed),
+                       false, windowTitle());
 }
 
 void CareReport::pridef()
@@ -46,7 +66,7 @@ zibtxt& CareReport::addCode(Panel& panel, AnyField field, const CodeKind& kind, 
     return box;
 }
 
-frmVykaz::frmVykaz() : CareReport("frmVykaz", "Výkaz nepravidelné péče")
+frmVykaz::frmVykaz() : CareReport("frmVykaz", "Výkaz nepravidelné péče", false)
 {
     zibgrd& list = Zibgrd1();
     list.column(VYKAZA::vdat);
@@ -112,7 +132,7 @@ void frmVykaz::faze5_end()
         lastAdded_ = rows_.record();
 }
 
-frmDoleva::frmDoleva() : CareReport("frmDoleva", "Výkaz vyúčtování cest lékaře v návštěvní službě")
+frmDoleva::frmDoleva() : CareReport("frmDoleva", "Výkaz vyúčtování cest lékaře v návštěvní službě", true)
 {
     zibgrd& list = Zibgrd1();
     list.column(DOLEVA::vdat);

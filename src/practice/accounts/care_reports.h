@@ -10,11 +10,11 @@ namespace zepir {
 /// A report of care given outside the accounts. Only the doctor who entered a row may change it.
 class CareReport : public frmhlav {
 public:
-    bool zmena() override { return isOwnRow() && frmhlav::zmena(); }
+    bool zmena() override { return isOwnRow() && mayCorrect() && frmhlav::zmena(); }
     bool vymazh(bool llDefault = false) override { return isOwnRow() && frmhlav::vymazh(llDefault); }
 
 protected:
-    CareReport(const QString& name, const QString& caption);
+    CareReport(const QString& name, const QString& caption, bool trips);
 
     void pridef() override;
     bool validace() override { return checks_.passAll(); }
@@ -27,6 +27,10 @@ protected:
 
 private:
     bool isOwnRow();
+    /// Asked when an original batch bills the row already.
+    bool mayCorrect();
+
+    bool trips_;
 };
 
 /// Procedures for patients who are not registered here.

@@ -147,6 +147,25 @@ bool mayReopen(const Database& database, const std::vector<Account>& accounts)
 
 } // namespace
 
+bool frmUcty::mayChangeInsurer()
+{
+    const std::optional<Account> stored = accounts_.find(ucty_[UCTY::hciv]);
+    if (!stored || (*stored)[UCTY::hpoj] == ucty_[UCTY::hpoj])
+        return true;
+    const Result<QMap<QString, QString>> billed = billedClaims(ucty_.database(), {*stored});
+    if (!billed) {
+        warn(billed.error().text);
+        return false;
+    }
+    if (billed->isEmpty())
+        return true;
+    return msg::lanone(QString("Tento účet již vyúčtovala původní dávka:\n\n%1\n\nPohledávka je u pojišťovny, které "
+                               "byl účet vyúčtován: opravu přijme jen ona, a s pojišťovnou %2 jej opravná dávka "
+                               "vynechá.\n\nPřejete si pojišťovnu účtu přesto změnit na %2?")
+                           .arg(billed->first(), ucty_[UCTY::hpoj].trimmed()),
+                       false, windowTitle());
+}
+
 void frmUcty::toggleClosed()
 {
     if (isClosed(ucty_.record()) && !mayReopen(ucty_.database(), {ucty_.record()}))

@@ -26,8 +26,10 @@ private:
     void addButtons();
     void toggleClosed();
     void reopenInBulk();
+    /// Asked when an original batch billed the account at the insurer that the save takes from it.
+    bool mayChangeInsurer();
 
-    bool validace() override { return checks_.passAll(); }
+    bool validace() override { return checks_.passAll() && mayChangeInsurer(); }
     void faze3_save() override;
 
     CursorOf<UCTY>& ucty_ = open<UCTY>();

@@ -12,6 +12,7 @@
 #include "practice/billing/format/record_layout.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/working_set.h"
+#include "tables/davkyr.h"
 
 #include <QDir>
 
@@ -19,24 +20,80 @@ namespace zepir {
 
 QString BilledClaim::described() const
 {
-    const QString said = QString("dávka č. %1 pojišťovny %2 za %3").arg(QString::number(batch), insurer, period);
+    const QString said = (batch > 0 ? QString("dávka č. %1 ").arg(batch) : QString("dávka ")) +
+                         QString("pojišťovny %1 za %2").arg(insurer, period);
+    if (fileGone)
+        return said + ", předána " + handedOver.toString("dd.MM.yyyy") + ", jejíž soubor " +
+               QDir::toNativeSeparators(file) +
+               " v adresáři pro dávky chybí (co vyúčtovala, nelze zjistit; vraťte soubor na jeho místo)";
     // A row deleted or restored away: the file is what the insurer holds.
     if (!listed)
         return said + ", soubor " + QDir::toNativeSeparators(file) + " (v Přehledu vytvořených dávek chybí)";
     return said + ", " + (handedOver.isValid() ? "předána " + handedOver.toString("dd.MM.yyyy") : "dosud nepředána");
 }
 
+bool BilledClaim::mayHold(const QString& code, QDate day, bool ofEu) const
+{
+    return fileGone && eu == ofEu && insurer == code.trimmed() && day.isValid() && period == day.toString("MM/yyyy");
+}
+
+const BilledClaim* OriginalClaims::goneHolding(const QString& insurer, QDate day, bool eu) const
+{
+    const auto found =
+        std::ranges::find_if(handedOverGone, [&](const BilledClaim& claim) { return claim.mayHold(insurer, day, eu); });
+    return found == handedOverGone.end() ? nullptr : &*found;
+}
+
+namespace {
+
+/// The original batches that were handed over and whose files have gone since, of live rows and deleted ones.
+std::vector<BilledClaim> handedOverGone(const Database& database)
+{
+    std::vector<BilledClaim> gone;
+    for (const auto& row : database.rows<DAVKY>().withDeleted().matching(DAVKY::char_, "P").inStoredOrder()) {
+        for (const bool eu : {false, true}) {
+            const DavkyFields& fields = davkyFields(eu);
+            const QString path = row[fields.kdavka];
+            if (isBlank(path) || !row[fields.odeslana].isValid() || fileExists(runFilePath(path)))
+                continue;
+            int first = 0;
+            for (const auto& batch : database.matching(DAVKYR::id_hlava, row[DAVKY::id]).inStoredOrder()) {
+                const int number = batch[DAVKYR::posldavka].toInt();
+                if ((batch[DAVKYR::eu] == "X") == eu && (first == 0 || number < first))
+                    first = number;
+            }
+            gone.push_back({.insurer = row[DAVKY::poj].trimmed(),
+                            .period = row[DAVKY::mes] + "/" + row[DAVKY::rok],
+                            .batch = first,
+                            .handedOver = row[fields.odeslana],
+                            .file = runFilePath(path),
+                            .eu = eu,
+                            .fileGone = true});
+        }
+    }
+    return gone;
+}
+
+} // namespace
+
+QString goneFilesText(const Database& database)
+{
+    const std::vector<BilledClaim> gone = handedOverGone(database);
+    if (gone.empty())
+        return {};
+    QStringList lines;
+    for (const BilledClaim& claim : gone)
+        lines << QString("Soubor %1: %2").arg(QDir::toNativeSeparators(claim.file), claim.described());
+    return "Tyto předané dávky nemají v adresáři pro dávky své soubory:\n\n" + lines.join('\n') +
+           "\n\nÚčty, nepravidelnou péči a cesty jejich pojišťoven za jejich období původní dávka nevyúčtuje, dokud "
+           "soubory nevrátíte na jejich místo; opravu vyúčtujte opravnou dávkou.";
+}
+
 Result<OriginalClaims> originalClaims(const Database& database)
 {
     OriginalClaims original;
-    for (const auto& row : database.matching(DAVKY::char_, "P").inStoredOrder()) {
-        for (const bool eu : {false, true}) {
-            const QString path = row[davkyFields(eu).kdavka];
-            // Taken away by hand: the overview says so wherever the row is used.
-            if (!isBlank(path) && !fileExists(runFilePath(path)))
-                original.gone << path;
-        }
-    }
+    // Taken away by hand: what they billed is said wherever a claim is asked for.
+    original.handedOverGone = handedOverGone(database);
     const auto filed = filedBatches(database, false);
     if (!filed)
         return Error{filed.error().number, "Nelze zjistit, co už vyúčtovaly původní dávky.\n\n" + filed.error().text};
@@ -94,7 +151,7 @@ Result<OriginalClaims> billedAccounts(const Database& database, const QMap<QStri
     // Whatever an account's day says now: it may have been re-dated since a batch billed it.
     const auto claims = originalClaims(database);
     ZEPIR_TRY(claims);
-    billed.gone = claims->gone;
+    billed.handedOverGone = claims->handedOverGone;
     for (const auto& [number, day] : accounts.asKeyValueRange()) {
         if (const auto claim = claims->byAccount.constFind(number.trimmed()); claim != claims->byAccount.cend())
             billed.byAccount.insert(number, *claim);
@@ -115,6 +172,10 @@ Result<QMap<QString, BilledClaim>> billedOriginally(const Database& database,
         const QString number = account.head[UCTY::hciv];
         if (const auto claim = claims->byAccount.constFind(number.trimmed()); claim != claims->byAccount.cend())
             billed.insert(number, *claim);
+        // What a handed-over batch without its file billed cannot be told: all it may have billed counts.
+        else if (const BilledClaim* gone = claims->goneHolding(account.head[UCTY::hpoj], account.head[UCTY::hdat],
+                                                               account.head[UCTY::htyp] == "4"))
+            billed.insert(number, *gone);
     }
     return billed;
 }
@@ -147,6 +208,97 @@ Result<QMap<QString, QString>> reopenedClaims(const Database& database, const st
     return lines;
 }
 
+namespace {
+
+/// What stays of a line's claim whatever is corrected in it but its day and patient: its kind, day and patient.
+QString looseCareKey(const QString& key)
+{
+    const QStringList parts = key.split('|');
+    return parts.size() < 4 ? key : QStringList{parts[0], parts[2], parts[3]}.join('|');
+}
+
+/// Pairs lines with the claims of original batches: each line with a claim of its own key first, and a line
+/// corrected since with what is left of its day and patient, so that a correction does not make it billable again.
+class CarePairing {
+public:
+    explicit CarePairing(const QMultiMap<QString, BilledClaim>& claims) : left_(claims) {}
+
+    /// The claim of the line, taken out of those left, or none.
+    std::optional<BilledClaim> take(const QString& key)
+    {
+        if (const auto exact = left_.find(key); exact != left_.end()) {
+            BilledClaim claim = *exact;
+            left_.erase(exact);
+            return claim;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<BilledClaim> takeLoose(const QString& key)
+    {
+        const QString loose = looseCareKey(key);
+        for (auto claim = left_.begin(); claim != left_.end(); ++claim) {
+            if (looseCareKey(claim.key()) == loose) {
+                BilledClaim taken = *claim;
+                left_.erase(claim);
+                return taken;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    QMultiMap<QString, BilledClaim> left_;
+};
+
+QString careKeyOf(const RecordOf<VYKAZA>& care)
+{
+    return careKey('P', care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]);
+}
+
+QString careKeyOf(const RecordOf<DOLEVA>& trip)
+{
+    return careKey('J', trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod], trip[DOLEVA::vkm].toCzech(0));
+}
+
+QString describedCare(const RecordOf<VYKAZA>& care)
+{
+    return QString("Nepravidelná péče %1 %2 %3").arg(dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]);
+}
+
+QString describedCare(const RecordOf<DOLEVA>& trip)
+{
+    return QString("Cesta %1 %2").arg(dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod]);
+}
+
+/// Takes out the lines that original batches bill: by their own claims, then the corrected ones by theirs, then those
+/// that a handed-over batch without its file may bill.
+template <typename Table>
+void takeBilled(std::vector<RecordOf<Table>>& lines, CarePairing& pairing, const OriginalClaims& claims,
+                QStringList& said)
+{
+    std::erase_if(lines, [&](const RecordOf<Table>& line) {
+        const auto claim = pairing.take(careKeyOf(line));
+        if (claim)
+            said << describedCare(line) + ": " + claim->described();
+        return claim.has_value();
+    });
+    std::erase_if(lines, [&](const RecordOf<Table>& line) {
+        const auto claim = pairing.takeLoose(careKeyOf(line));
+        if (claim)
+            said << describedCare(line) + " (opravená po vyúčtování): " + claim->described();
+        return claim.has_value();
+    });
+    std::erase_if(lines, [&](const RecordOf<Table>& line) {
+        const BilledClaim* gone = claims.goneHolding(line[Table::vpoj], line[Table::vdat], false);
+        if (gone)
+            said << describedCare(line) + ": " + gone->described();
+        return gone != nullptr;
+    });
+}
+
+} // namespace
+
 Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database)
 {
     const BatchContents& contents = batch.options.contents;
@@ -154,27 +306,10 @@ Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& data
         return QStringList();
     const auto claims = originalClaims(database);
     ZEPIR_TRY(claims);
-    QMultiMap<QString, BilledClaim> left = claims->care;
+    CarePairing pairing(claims->care);
     QStringList said;
-    const auto takeBilled = [&](const QString& key, const QString& what) {
-        const auto billed = left.find(key);
-        if (billed == left.end())
-            return false;
-        said << what + ": " + billed->described();
-        left.erase(billed);
-        return true;
-    };
-    std::erase_if(batch.irregularCare, [&](const RecordOf<VYKAZA>& care) {
-        return takeBilled(
-            careKey('P', care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]),
-            QString("Nepravidelná péče %1 %2 %3")
-                .arg(dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod], care[VYKAZA::vkod]));
-    });
-    std::erase_if(batch.trips, [&](const RecordOf<DOLEVA>& trip) {
-        return takeBilled(careKey('J', trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod],
-                                  trip[DOLEVA::vkm].toCzech(0)),
-                          QString("Cesta %1 %2").arg(dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod]));
-    });
+    takeBilled(batch.irregularCare, pairing, *claims, said);
+    takeBilled(batch.trips, pairing, *claims, said);
     const QString period = batch.options.period.cDavMes() + "/" + batch.options.period.cDavRok();
     for (const auto& [insurer, claim] : claims->flatTransport.asKeyValueRange()) {
         if (claim.period == period && !batch.flatTransportBilled.contains(insurer)) {
@@ -182,7 +317,28 @@ Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& data
             said << "Paušál za dopravu pojišťovně " + insurer + ": " + claim.described();
         }
     }
+    for (const BilledClaim& gone : claims->handedOverGone) {
+        if (!gone.eu && gone.period == period && !batch.flatTransportBilled.contains(gone.insurer)) {
+            batch.flatTransportBilled << gone.insurer;
+        }
+    }
     return said;
+}
+
+Result<QString> billedCareLine(const Database& database, const Record& line, bool trip)
+{
+    const auto claims = originalClaims(database);
+    ZEPIR_TRY(claims);
+    const QString key = trip ? careKeyOf(RecordOf<DOLEVA>(line)) : careKeyOf(RecordOf<VYKAZA>(line));
+    CarePairing pairing(claims->care);
+    std::optional<BilledClaim> claim = pairing.take(key);
+    if (!claim)
+        claim = pairing.takeLoose(key);
+    if (claim)
+        return claim->described();
+    if (const BilledClaim* gone = claims->goneHolding(line.get<QString>("vpoj"), line.get<QDate>("vdat"), false))
+        return gone->described();
+    return QString();
 }
 
 namespace {
@@ -213,6 +369,36 @@ QStringList notBilledOriginally(const QMap<QString, BilledClaim>& billed, const 
     return lines;
 }
 
+/// What a corrective batch cannot correct of the accounts that original batches bill: an account that another insurer
+/// holds now, as the claim is at the insurer that received it, and one that only a batch without its file may bill.
+/// A line for each, and their numbers.
+std::pair<QStringList, QSet<QString>> notCorrectable(const QMap<QString, BilledClaim>& billed,
+                                                     const std::vector<BilledAccount>& accounts)
+{
+    QStringList lines;
+    QSet<QString> numbers;
+    for (const BilledAccount& account : accounts) {
+        const QString number = account.head[UCTY::hciv];
+        const auto claim = billed.constFind(number);
+        if (claim == billed.cend())
+            continue;
+        const QString name = account.head[UCTY::hjmeno].trimmed();
+        if (claim->fileGone) {
+            lines
+                << QString("Účet %1 (%2): nelze zjistit, zda jej vyúčtovala %3").arg(number, name, claim->described());
+        } else if (const QString now = account.head[UCTY::hpoj].trimmed(); now != claim->insurer) {
+            lines << QString("Účet %1 (%2) je nyní u pojišťovny %3, ale vyúčtovala jej %4. Opravu přijme jen "
+                             "pojišťovna %5: vraťte účtu pojišťovnu %5, nebo jej ponechte mimo opravnou dávku")
+                         .arg(number, name, now, claim->described(), claim->insurer);
+        } else {
+            continue;
+        }
+        numbers << number;
+    }
+    lines.removeDuplicates();
+    return {lines, numbers};
+}
+
 } // namespace
 
 Result<QString> billedAgain(const Database& database, const std::vector<BilledAccount>& accounts, bool corrective)
@@ -221,10 +407,16 @@ Result<QString> billedAgain(const Database& database, const std::vector<BilledAc
     ZEPIR_TRY(billed);
     if (corrective) {
         const QStringList unbilled = notBilledOriginally(*billed, accounts);
-        if (unbilled.isEmpty())
+        const QStringList uncorrectable = notCorrectable(*billed, accounts).first;
+        if (unbilled.isEmpty() && uncorrectable.isEmpty())
             return QString();
-        return "Tyto účty dosud nevyúčtovala žádná původní dávka, a opravná dávka se proto nevytváří:\n\n" +
-               unbilled.join('\n') + "\n\n" + kNotBilled;
+        QStringList said;
+        if (!unbilled.isEmpty())
+            said << "Tyto účty dosud nevyúčtovala žádná původní dávka, a opravná dávka se proto nevytváří:\n\n" +
+                        unbilled.join('\n') + "\n\n" + kNotBilled;
+        if (!uncorrectable.isEmpty())
+            said << "Tyto účty nelze opravit, a opravná dávka se proto nevytváří:\n\n" + uncorrectable.join('\n');
+        return said.join("\n\n");
     }
     if (billed->isEmpty())
         return QString();
@@ -239,17 +431,23 @@ Result<QString> setAsideBilled(WorkingSet& set, bool corrective)
     if (corrective) {
         // The rest wait for an original batch, which alone may bill them first.
         const QStringList unbilled = notBilledOriginally(*billed, set.accounts);
-        if (unbilled.isEmpty())
+        auto [uncorrectable, numbers] = notCorrectable(*billed, set.accounts);
+        if (unbilled.isEmpty() && uncorrectable.isEmpty())
             return QString();
-        QSet<QString> numbers;
         for (const BilledAccount& account : set.accounts) {
             if (!billed->contains(account.head[UCTY::hciv]))
                 numbers << account.head[UCTY::hciv];
         }
         set.keepOpen(numbers);
-        return "Tyto účty dosud nevyúčtovala žádná původní dávka. Do opravné dávky se nezahrnou a zůstanou otevřené "
-               "pro původní dávku:\n\n" +
-               unbilled.join('\n') + "\n\n" + kNotBilled;
+        QStringList said;
+        if (!unbilled.isEmpty())
+            said << "Tyto účty dosud nevyúčtovala žádná původní dávka. Do opravné dávky se nezahrnou a zůstanou "
+                    "otevřené pro původní dávku:\n\n" +
+                        unbilled.join('\n') + "\n\n" + kNotBilled;
+        if (!uncorrectable.isEmpty())
+            said << "Tyto účty nelze opravit. Do opravné dávky se nezahrnou a zůstanou otevřené:\n\n" +
+                        uncorrectable.join('\n');
+        return said.join("\n\n");
     }
     if (billed->isEmpty())
         return QString();

@@ -24,9 +24,15 @@ struct BilledClaim {
     QDate handedOver; ///< empty while the batch has not been handed over
     QString file = {};
     bool listed = true; ///< whether an overview's row names the file
+    bool eu = false;
+    /// Handed over, and its file is no longer where its row says: what it billed cannot be read.
+    bool fileGone = false;
 
     /// "dávka č. 3 pojišťovny 111 za 12/2026, předána 05.01.2027"
     QString described() const;
+    /// Of a batch whose file is gone: whether it may have billed the care of this insurer and day, as nothing else
+    /// can tell.
+    bool mayHold(const QString& insurer, QDate day, bool eu) const;
 };
 
 /// What the original batches of a practice bill, by account number: an account stands in a batch by its own document
@@ -38,8 +44,15 @@ struct OriginalClaims {
     QMultiMap<QString, BilledClaim> care;
     /// The flat transport of a month, by insurer; its period is the claim's.
     QMultiMap<QString, BilledClaim> flatTransport;
-    QStringList gone; ///< the batch files that an overview row names and that are no longer there
+    /// The original batches handed over, by a live or a deleted row, whose files are gone.
+    std::vector<BilledClaim> handedOverGone;
+
+    /// The handed-over batch without its file that may have billed the care of this insurer and day, or none.
+    const BilledClaim* goneHolding(const QString& insurer, QDate day, bool eu) const;
 };
+
+/// "Tyto předané dávky ..." for the batches handed over whose files are gone, or nothing.
+QString goneFilesText(const Database& database);
 
 /// What tells a line of irregular care or a trip apart in a batch file: its insurer, day, patient and code or
 /// kilometres, the day as `dtoc` gives it.
@@ -69,6 +82,10 @@ Result<QString> billedAgain(const Database& database, const std::vector<BilledAc
 /// Takes out of an original run of the period the lines of irregular care and the trips that an original batch bills
 /// already, notes the insurers whose flat transport of the month it billed, and says which.
 Result<QStringList> setAsideBilledCare(MonthlyBatch& batch, const Database& database);
+
+/// Which original batch bills a line of irregular care or a trip (`trip`), as it stands or as it stood before a
+/// correction, or nothing.
+Result<QString> billedCareLine(const Database& database, const Record& line, bool trip);
 
 /// Takes out of an original run the accounts that an original batch bills already, and leaves them open, for a
 /// corrective batch. Says which, or nothing.

@@ -137,11 +137,8 @@ bool InsurerWriter::davkamix()
     row_.set(DAVKY::poj, code_).set(DAVKY::icz, settings_.icz).set(DAVKY::lekar, settings_.doctor);
     row_.set(DAVKY::pocjedpoj, paid.nPocJedPoj).set(DAVKY::kapcena, agreed.capitation);
     row_.set(DAVKY::pauscena, agreed.flatRate).set(DAVKY::maxuhrada, agreed.maximum);
-    // An invoice number is not spent on a national paper of nothing beside the batch of the EU.
-    const bool nothingNational =
-        file.bytes().isEmpty() && agreed.flatRate == 0 && agreed.capitation == 0 && agreed.maximum == 0;
-    if (!nothingNational || !accounts_.hasEu(code_))
-        record(file, agreed);
+    // The national invoice comes first, of nothing too where the insurer's care is all of the EU.
+    record(file, agreed);
     davkaeu();
     output_.addRows(batchRows_, output_.addRow(row_));
     return true;
@@ -284,8 +281,12 @@ void readEarlierBills(MonthlyBatch& batch, const Database& database)
         if (!billed.contains(insurer))
             billed.insert(insurer, invoice);
     };
-    for (const auto& row : database.matching(DAVKY::rok, period.cDavRok()).inStoredOrder()) {
+    // A deleted row that was handed over still says what the insurer holds, whatever became of its files.
+    for (const auto& row :
+         database.rows<DAVKY>().withDeleted().matching(DAVKY::rok, period.cDavRok()).inStoredOrder()) {
         if (row[DAVKY::mes] != period.cDavMes() || row[DAVKY::icz].trimmed() != batch.settings.icz.trimmed())
+            continue;
+        if (row.isDeleted() && !row[DAVKY::odeslana].isValid())
             continue;
         const QString insurer = row[DAVKY::poj].trimmed();
         for (const auto& [field, billed] : {std::pair{DAVKY::kapcena, &batch.billed.capitation},
@@ -405,6 +406,25 @@ QString settingsFault(const BillingSettings& settings)
         return "V nastavení osobní konfigurace není uvedeno IČP. Zapište IČP do osobní konfigurace lékaře a spusťte "
                "vytvoření dávky znovu.";
     return {};
+}
+
+QString idleAgreements(const BatchContents& contents, const BillingSettings& settings)
+{
+    const auto anyAmount = [](const QMap<QString, Decimal>& agreed) {
+        return std::ranges::any_of(agreed, [](Decimal amount) { return !amount.isZero(); });
+    };
+    QStringList idle;
+    if (contents.lPausAno && !anyAmount(settings.flatRates))
+        idle << "\"Uplatnit paušál na výkony dle osobní konfigurace\": v osobní konfiguraci lékaře (Sazby a úhrady) "
+                "není pro žádnou "
+                "pojišťovnu zadán paušál.";
+    if (contents.lMaxUhrAno && !anyAmount(settings.maximumPayments))
+        idle << "\"Uplatnit maximální úhradu dle osobní konfigurace\": v osobní konfiguraci lékaře (Sazby a úhrady) "
+                "není pro žádnou "
+                "pojišťovnu zadána maximální úhrada.";
+    if (idle.isEmpty())
+        return {};
+    return "Tyto volby dávku nijak nezmění:\n\n" + idle.join('\n') + "\n\nPřejete si přesto pokračovat?";
 }
 
 QString invoiceGaps(const MonthlyBatch& batch, const Database& database)
@@ -598,7 +618,8 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
             feedback.showPass("Sestavuji dávku pro pojišťovnu: " + code, 100);
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
-        if (written == 0 && !codes.isEmpty()) {
+        // Also when earlier batches took every insurer's care out of the run: nothing written is no success.
+        if (written == 0 && (!codes.isEmpty() || !batch.billedCare.isEmpty())) {
             const BatchPeriod& period = batch.options.period;
             throw Failure(kNothingToBill,
                           QString(billedBefore.isEmpty() && batch.billedCare.isEmpty()

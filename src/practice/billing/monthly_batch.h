@@ -67,6 +67,10 @@ std::vector<std::pair<QString, Capitation>> expectedCapitation(const MonthlyBatc
 /// Why no batch can be made with these settings, or nothing.
 QString settingsFault(const BillingSettings& settings);
 
+/// A question when a flat rate or a maximum payment is chosen and the doctor has agreed none with any insurer, or
+/// nothing.
+QString idleAgreements(const BatchContents& contents, const BillingSettings& settings);
+
 /// A question when the invoices would lack what the insurer needs to pay them, or nothing.
 QString invoiceGaps(const MonthlyBatch& batch, const Database& database);
 

@@ -7,6 +7,7 @@
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/filed_batches.h"
 #include "practice/billing/format/file_reader.h"
+#include "practice/billing/format/record_layout.h"
 #include "practice/core/settings.h"
 #include "support/base/testing.h"
 #include "support/station/station.h"
@@ -49,6 +50,9 @@ protected:
             for (const bool eu : {false, true}) {
                 const DavkyFields& fields = davkyFields(eu);
                 SCOPED_TRACE(row[DAVKY::poj].toStdString() + (eu ? " EU" : ""));
+                // Handed over and taken away by hand: the row is a record of its own, which the files' check reads.
+                if (handedOverGone(row, eu))
+                    continue;
                 QStringList inFile;
                 if (const QString kdavka = row[fields.kdavka]; !isBlank(kdavka)) {
                     const Result<QByteArray> bytes = readFile(runFilePath(kdavka));
@@ -76,9 +80,63 @@ protected:
         expectFilesAgree();
     }
 
-    /// What the insurers hold: the files of the practice's batch folder.
+    static bool handedOverGone(const RecordOf<DAVKY>& row, bool eu)
+    {
+        const DavkyFields& fields = davkyFields(eu);
+        const auto gone = [&](const QString& path) { return !isBlank(path) && !fileExists(runFilePath(path)); };
+        return row[fields.odeslana].isValid() && (gone(row[fields.kdavka]) || gone(row[fields.fdavka]));
+    }
+
+    /// A batch handed over whose files are gone, as its row, live or deleted, tells of it.
+    struct GoneBatch {
+        QString insurer, period;
+        bool eu = false;
+        int lastBatch = 0;
+        QString invoice;
+        bool capitation = false;
+    };
+
+    std::vector<GoneBatch> goneBatches() const
+    {
+        std::vector<GoneBatch> gone;
+        for (const auto& row : station.db().rows<DAVKY>().withDeleted().matching(DAVKY::char_, "P")) {
+            for (const bool eu : {false, true}) {
+                if (!handedOverGone(row, eu))
+                    continue;
+                GoneBatch batch{row[DAVKY::poj].trimmed(),
+                                row[DAVKY::mes] + "/" + row[DAVKY::rok],
+                                eu,
+                                0,
+                                row[davkyFields(eu).fakcislo].trimmed(),
+                                !eu && row[DAVKY::kapcena] != 0};
+                for (const auto& part :
+                     station.db().rows<DAVKYR>().withDeleted().matching(DAVKYR::id_hlava, row[DAVKY::id])) {
+                    if ((part[DAVKYR::eu] == "X") == eu)
+                        batch.lastBatch = std::max(batch.lastBatch, part[DAVKYR::posldavka].toInt());
+                }
+                gone.push_back(batch);
+            }
+        }
+        return gone;
+    }
+
+    /// What the insurers hold: the files of the practice's batch folder, and the rows of the batches handed over
+    /// whose files are gone, which may have billed any care of their insurer and period.
     void expectFilesAgree() const
     {
+        const std::vector<GoneBatch> gone = goneBatches();
+        const auto billedAfterGone = [&](const QString& insurer, const QString& period, bool eu, int batch) {
+            return std::ranges::any_of(gone, [&](const GoneBatch& before) {
+                return before.insurer == insurer && before.period == period && before.eu == eu &&
+                       batch > before.lastBatch;
+            });
+        };
+        const auto capitationAfterGone = [&](const QString& insurer, const QString& period, const QString& invoice) {
+            return std::ranges::any_of(gone, [&](const GoneBatch& before) {
+                return before.capitation && before.insurer == insurer && before.period == period &&
+                       before.invoice != invoice;
+            });
+        };
         QSet<QString> billed;
         QMap<QString, QString> originalOf; // document -> the original batch that bills it
         QMap<QString, QString> batchIn;    // batch number -> the file that holds it
@@ -112,6 +170,9 @@ protected:
             const QString insurer = name.mid(name.indexOf('.') + 1);
             QString batch;
             QString document;
+            QString period;
+            QString invoiceNumber;
+            const bool ofEu = path.contains("/E_");
             bool original = false;
             bool ours = true;
             const auto once = [&](QMap<QString, QString>& seen, const QString& number, const char* what) {
@@ -123,12 +184,21 @@ protected:
                 if (invoice) {
                     if (record.line.startsWith('F'))
                         ours = own.contains(record["IČZ"].trimmed());
-                    if (ours && (record.line.startsWith('V') || record.line.startsWith('Z')))
-                        once(invoiceIn, record["Číslo faktury"].trimmed(), "invoice");
+                    if (ours && (record.line.startsWith('V') || record.line.startsWith('Z'))) {
+                        invoiceNumber = record["Číslo faktury"].trimmed();
+                        period = record["Měsíc"].trimmed() + "/" + record["Rok"].trimmed();
+                        once(invoiceIn, invoiceNumber, "invoice");
+                    }
+                    if (ours && (record.line.startsWith('D') || record.line.startsWith('Z')) &&
+                        record["Druh úhrady"].trimmed() == "2") {
+                        EXPECT_FALSE(capitationAfterGone(insurer, period, invoiceNumber))
+                            << "capitation billed again after a handed-over batch whose files are gone";
+                    }
                     continue;
                 }
                 if (record.line.startsWith('D')) {
                     batch = QString::number(record["Číslo dávky"].toInt());
+                    period = record["Měsíc"].trimmed() + "/" + record["Rok"].trimmed();
                     ours = own.contains(record["IČZ"].trimmed());
                     original = ours && record["Charakter"] == "P";
                     if (ours)
@@ -137,6 +207,11 @@ protected:
                 }
                 if (!ours)
                     continue;
+                if (original && !record.line.startsWith('V') && !record.line.startsWith('N')) {
+                    EXPECT_FALSE(billedAfterGone(insurer, period, ofEu, batch.toInt()))
+                        << "billed again after a handed-over batch whose files are gone: "
+                        << record.line.left(20).toStdString();
+                }
                 const auto inOriginal = [&](const QString& document) {
                     billed << document;
                     if (!original)
@@ -156,23 +231,18 @@ protected:
                 // A month's flat transport has a line of no day and no patient.
                 if (record.line.startsWith('V') && original && (document == "P" || document == "J") &&
                     !record["Datum"].isEmpty()) {
-                    ++billedCare[QStringList{document, insurer, record["Datum"], record["Číslo pojištěnce"],
-                                             record[document == "P" ? "Kód výkonu" : "Km"]}
+                    // By what stays of a line whatever is corrected in it.
+                    ++billedCare[QStringList{document, record["Datum"], bareBirthNumber(record["Číslo pojištěnce"])}
                                      .join('|')];
                 }
             }
         }
         QMap<QString, int> keptCare;
         for (const auto& care : station.db().rows<VYKAZA>()) {
-            ++keptCare[QStringList{"P", care[VYKAZA::vpoj], dtoc(care[VYKAZA::vdat]), care[VYKAZA::vrod],
-                                   care[VYKAZA::vkod]}
-                           .join('|')];
+            ++keptCare[QStringList{"P", dtoc(care[VYKAZA::vdat]), bareBirthNumber(care[VYKAZA::vrod])}.join('|')];
         }
-        for (const auto& trip : station.db().rows<DOLEVA>()) {
-            ++keptCare[QStringList{"J", trip[DOLEVA::vpoj], dtoc(trip[DOLEVA::vdat]), trip[DOLEVA::vrod],
-                                   trip[DOLEVA::vkm].toCzech(0)}
-                           .join('|')];
-        }
+        for (const auto& trip : station.db().rows<DOLEVA>())
+            ++keptCare[QStringList{"J", dtoc(trip[DOLEVA::vdat]), bareBirthNumber(trip[DOLEVA::vrod])}.join('|')];
         for (const auto& [line, times] : billedCare.asKeyValueRange())
             EXPECT_LE(times, keptCare.value(line))
                 << "billed by more original batches than kept: " << line.toStdString();

@@ -238,6 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
         InvoiceCase{"Maximum", InvoiceKind::ForBatches, 0, 100, false, "100,00", {"4", "4", "4", "4", "2"}},
         InvoiceCase{
             "FlatRateAndMaximum", InvoiceKind::ForBatches, 5000, 100, false, "100,00", {"4", "4", "4", "4", "3"}},
+        // A maximum above what the care and the contract give asks for no more than they do.
+        InvoiceCase{
+            "MaximumAboveTheCare", InvoiceKind::ForBatches, 0, 20000, false, "921,25", {"4", "4", "4", "4", "2"}},
+        InvoiceCase{
+            "FlatRateBelowAMaximum", InvoiceKind::ForBatches, 5000, 20000, false, "5000,00", {"4", "4", "4", "4", "3"}},
         InvoiceCase{"ForPeriod", InvoiceKind::ForPeriod, 0, 0, false, "921,25", {}},
         InvoiceCase{"Dental", InvoiceKind::ForBatches, 0, 0, true, "866,25", {"1", "1", "1", "1"}}),
     [](const auto& info) { return info.param.name; });

@@ -62,9 +62,9 @@ QByteArrayList batchList(const BatchFile& file, const AgreedPayments& agreed)
 
 Decimal AgreedPayments::totalWith(const CareSums& care) const
 {
-    if (!maximum.isZero())
-        return maximum;
-    return flatRate.isZero() ? care.total() + capitation : flatRate;
+    const Decimal agreed = flatRate.isZero() ? care.total() + capitation : flatRate;
+    // A maximum caps what the care and the contract give; it never asks for more.
+    return !maximum.isZero() && maximum < agreed ? maximum : agreed;
 }
 
 QByteArray davkafak(const BatchFile& file, const Invoice& invoice)

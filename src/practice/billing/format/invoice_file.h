@@ -12,7 +12,7 @@ struct AgreedPayments {
     Decimal capitation;
     Decimal maximum;
 
-    /// The amount to bill: a flat rate replaces the care and the capitation, and a maximum replaces everything.
+    /// The amount to bill: a flat rate replaces the care and the capitation, and a maximum caps whichever applies.
     Decimal totalWith(const CareSums& care) const;
 };
 

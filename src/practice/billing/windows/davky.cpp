@@ -124,7 +124,15 @@ void frmDavky::addSums(Panel& page, bool eu)
 void frmDavky::addFile(Panel& page, const QString& caption, Field<DAVKY, QString> path, const BatchFileViewer& viewer)
 {
     Panel& line = page.row();
-    line.display(caption, [this, path] { return runFilePath(davky_[path]); }).named(path.name).chars(60).wide();
+    line.display(caption,
+                 [this, path] {
+                     const QString file = runFilePath(davky_[path]);
+                     // Taken away by hand: what it billed can no longer be read.
+                     return isBlank(file) || fileExists(file) ? file : file + "  (soubor chybí)";
+                 })
+        .named(path.name)
+        .chars(60)
+        .wide();
     line.button("",
                 [this, path, &viewer] {
                     // A batch without this file has none to show, rather than one to look for.

@@ -39,6 +39,7 @@ void addRun(const QString& name, Access needed, void (*run)())
 void registerBilling()
 {
     setBilledClaims(reopenedClaims);
+    setBilledCare(billedCareLine);
     addRun("davka1", Access::Add, davka1);
     addRun("kontrol1", Access::View, kontrol1);
     addRun("regpac1", Access::Add, regpac1);

@@ -165,6 +165,9 @@ public:
             oApp.oPub.set(dPrecenDo, unpriced.days.to);
             return writeUnlessObstructed(Davka_3, {unpriced.warning()}, kTitle, {}, nullptr);
         }
+        // Nothing that they billed can be read, and the run leaves it all out.
+        if (const QString gone = goneFilesText(lock_.database()); !gone.isEmpty())
+            msg::varovani(gone, kTitle);
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
                           (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
                           write() && store();
@@ -245,6 +248,9 @@ bool MonthlyRun::askContents()
         return false;
     if (const QString fault = configurationFault(contents_); !fault.isEmpty())
         return warned(fault, kTitle);
+    if (const QString idle = idleAgreements(contents_, batch_.settings);
+        !idle.isEmpty() && !msg::lokcanc(idle, true, kTitle))
+        return false;
     rememberIfRegular([this] {
         for (const auto& [answer, setting] : kRememberedContents)
             setting.set(contents_.*answer);

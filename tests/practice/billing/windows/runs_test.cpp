@@ -916,19 +916,19 @@ TEST_F(Runs, ALinePricedWhileTheRateWasNothingIsRefusedByItsAccountOnceTheRateIs
     ui.press("Storno");
 }
 
-TEST_F(Runs, ALateRunOfAnEuAccountAloneSpendsNoInvoiceOnANationalPaperOfNothing)
+TEST_F(Runs, AnInsurerWithOnlyEuAccountsGetsItsNationalInvoiceBeforeTheEuOne)
 {
-    addBillable(account(2));
-    billMonth();
-    addBillable(account(4).set(UCTY::htyp, "4"));
+    addBillable(account(2).set(UCTY::htyp, "4"));
     billMonth();
 
-    const auto late = *station.db().rows<DAVKY>().last();
-    EXPECT_EQ(late[DAVKY::kdavka] + late[DAVKY::fdavka] + late[DAVKY::fakcislo], "");
-    EXPECT_EQ(late[DAVKY::fakcis_eu], "0000000002");
-    EXPECT_TRUE(fileExists(late[DAVKY::fdavka_eu]));
+    const auto row = *station.db().rows<DAVKY>().first();
+    EXPECT_EQ(row[DAVKY::kdavka], "");
+    EXPECT_EQ(row[DAVKY::fakcislo], "0000000001");
+    EXPECT_EQ(row[DAVKY::celkemkc], 0);
+    EXPECT_TRUE(fileExists(row[DAVKY::fdavka]));
+    EXPECT_EQ(row[DAVKY::fakcis_eu], "0000000002");
+    EXPECT_TRUE(fileExists(row[DAVKY::fdavka_eu]));
     EXPECT_EQ(station.db().rows<FAKTURY>().count(), 2);
-    EXPECT_FALSE(QDir(folder / "SPRAVCE/D_2025_03_P_2").exists());
 }
 
 TEST_F(Runs, ARegisteredPatientWithoutAnInsurerIsNamedAndStopsTheCapitation)
