@@ -296,6 +296,11 @@ TEST(DentalPractice, TheChartKnowsEachToothAndWhatWasDoneToIt)
     walk.writeProcedure("00921", {{"Lok.", "47"}});
     ui.answer("Zub 47 je extrahován. Opravdu si přejete zapsat na něj výkon 00921?", "Ne");
     EXPECT_THAT(proceduresOf(ui), ElementsAre("00940 47", "00909 "));
+    // Deleted, the extraction takes its anaesthesia with it.
+    ui.choose("grdVykony", "00940");
+    ui.press("cmdVymazatVykony");
+    ui.answer("Opravdu chcete vymazat tento řádek účtu?", "Ano");
+    EXPECT_THAT(proceduresOf(ui), testing::IsEmpty());
     ui.page("Zubní kříž");
     ui.press("cmdTiskKrize");
     ui.check("chkTiskNav");

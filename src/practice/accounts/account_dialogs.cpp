@@ -81,22 +81,28 @@ bool Precen::accept()
     if (choice_.from > choice_.to)
         return refuse(kReversedPeriod);
     choice_.ownOnly = whose_ == 2;
-    if (!repriceAll())
+    int kept = 0;
+    if (!repriceAll(kept))
         return false;
-    msg::info("Přecenění bylo provedeno.", "Přecenění");
+    msg::info(kept == 0 ? QString("Přecenění bylo provedeno.")
+                        : QString("Přecenění bylo provedeno.\nOdeslané eRecepty, které si ponechaly ceny, s nimiž byly "
+                                  "vystaveny: %1.")
+                              .arg(kept),
+              "Přecenění");
     return true;
 }
 
-bool Precen::repriceAll() const
+bool Precen::repriceAll(int& kept) const
 {
     frmteplo window("Precen_1", "Přecenění účtů a receptů");
     return window.run([&] {
         window.zapisakci("Přecenění účtů a receptů");
         QStringList skipped;
+        // What keeps its prices by right is counted apart from what could not be priced.
         const Status stored =
             reprice(practiceDatabase(), choice_,
                     {[&](qint64 done, qint64 total) { window.kresliteplo("Přeceňuji...", done, total); },
-                     [&](const QString& line) { skipped << line; }});
+                     [&](const QString& line) { skipped << line; }, [&](const QString&) { ++kept; }});
         if (!stored) {
             window.giveUp();
             msg::varovani("Nepodařilo se uložit změny!\n" + stored.error().text, "Přecenění");

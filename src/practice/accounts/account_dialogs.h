@@ -31,7 +31,7 @@ protected:
     bool accept() override;
 
 private:
-    bool repriceAll() const;
+    bool repriceAll(int& kept) const;
 
     Repricing choice_;
     int whose_ = 1;

@@ -121,21 +121,61 @@ Result<Account> Accounts::write(const Account& account, const ProcedureEntry& en
     ZEPIR_TRY(fill(trial, entry, account, *this));
     if (!confirmTooth(account, entry))
         return Error{};
-    // A changed line keeps what was added to it when it was new.
-    const bool adds = entry.id == 0;
+    // A line gets its added codes when it is new or names another code; otherwise it keeps those it has.
+    const auto before = entry.id == 0 ? std::nullopt : database_.find(UCTYVYK::id, entry.id);
+    const bool adds = !before || (*before)[UCTYVYK::vkod].trimmed() != entry.vkod.trimmed();
     if (QStringList faults; adds && (addedLines(account, trial, faults), !faults.isEmpty()))
         msg::varovani(faults.join("\n"), "Automaticky přidávané kódy");
 
     return change(account, [&](Account& stored) {
         auto line = lineFor<UCTYVYK>(stored, entry.id);
+        const QString formerCode = line[UCTYVYK::vkod].trimmed();
+        const QString formerSpecialty = line[UCTYVYK::vodb];
         fill(line, entry, stored, *this).orThrow();
+        // An added line that the user recodes or moves to another specialty is his own from then on.
+        if (entry.id != 0 && (formerCode != line[UCTYVYK::vkod].trimmed() || formerSpecialty != line[UCTYVYK::vodb]))
+            line.set(UCTYVYK::id_druhy, 0);
         store(line);
-        QStringList faults;
-        for (RecordOf<UCTYVYK> added : adds ? addedLines(stored, line, faults) : std::vector<RecordOf<UCTYVYK>>()) {
-            added.set(UCTYVYK::id, nove_id("UCTYVYK")).set(UCTYVYK::hciv, stored[UCTY::hciv]);
-            store(added.set(UCTYVYK::id_hlava, stored[UCTY::id_hlava]).set(UCTYVYK::provedl, ownDoctor()));
-        }
+        followAdditions(stored, line, entry.id == 0 || formerCode != line[UCTYVYK::vkod].trimmed());
     });
+}
+
+void Accounts::followAdditions(const Account& account, const RecordOf<UCTYVYK>& line, bool recoded) const
+{
+    QStringList faults;
+    std::vector<RecordOf<UCTYVYK>> wanted = addedLines(account, line, faults);
+    const auto lines = database_.matching(UCTYVYK::hciv, account[UCTY::hciv]);
+    for (Record row : lines.matching(UCTYVYK::id_druhy, line[UCTYVYK::id]).toList()) {
+        RecordOf<UCTYVYK> added(std::move(row));
+        const QString code = added[UCTYVYK::vkod].trimmed();
+        const auto fresh =
+            std::ranges::find_if(wanted, [&](const auto& w) { return w[UCTYVYK::vkod].trimmed() == code; });
+        if (fresh == wanted.end() && recoded) {
+            database_.matching(UCTYVYK::id, added[UCTYVYK::id]).remove();
+            continue;
+        }
+        added.set(UCTYVYK::vdat, line[UCTYVYK::vdat]).set(UCTYVYK::vodb, line[UCTYVYK::vodb]);
+        added.set(UCTYVYK::vdia, line[UCTYVYK::vdia]);
+        added.set(UCTYVYK::lokalita, addedTooth(code, line[UCTYVYK::lokalita]));
+        store(added);
+        if (fresh != wanted.end())
+            wanted.erase(fresh);
+    }
+    if (!recoded)
+        return;
+    for (RecordOf<UCTYVYK> added : wanted) {
+        added.set(UCTYVYK::id, nove_id("UCTYVYK")).set(UCTYVYK::hciv, account[UCTY::hciv]);
+        added.set(UCTYVYK::id_druhy, line[UCTYVYK::id]);
+        store(added.set(UCTYVYK::id_hlava, account[UCTY::id_hlava]).set(UCTYVYK::provedl, ownDoctor()));
+    }
+}
+
+QString Accounts::addedTooth(const QString& code, const QString& lokalita) const
+{
+    const auto rules = procedureToothRules(database_, code);
+    return rules && !isBlank(lokalita) && llokal(lokalita, *rules) && toothKindFault(code, lokalita).isEmpty()
+               ? lokalita
+               : QString();
 }
 
 bool Accounts::confirmTooth(const Account& account, const ProcedureEntry& entry) const
@@ -191,6 +231,30 @@ QStringList addedCodes(const QString& vkod, QDate born, QDate day)
     return codes;
 }
 
+void dropStrayAdditions(std::vector<RecordOf<UCTYVYK>>& lines)
+{
+    QSet<int> ids;
+    for (const auto& line : lines)
+        ids.insert(line[UCTYVYK::id]);
+    std::erase_if(lines, [&](const auto& line) {
+        const int by = line[UCTYVYK::id_druhy];
+        return by != 0 && !ids.contains(by);
+    });
+}
+
+std::vector<RecordOf<UCTYVYK>> strayAdditions(const Database& database)
+{
+    std::vector<RecordOf<UCTYVYK>> stray;
+    const auto added = database.rows<UCTYVYK>().where([](const auto& row) { return row[UCTYVYK::id_druhy] != 0; });
+    for (const auto& line : added) {
+        if (!database.matching(UCTYVYK::hciv, line[UCTYVYK::hciv])
+                 .matching(UCTYVYK::id, line[UCTYVYK::id_druhy])
+                 .exists())
+            stray.push_back(line);
+    }
+    return stray;
+}
+
 std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, const RecordOf<UCTYVYK>& line,
                                                     QStringList& faults) const
 {
@@ -205,10 +269,7 @@ std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, cons
         added.set(UCTYVYK::vdat, line[UCTYVYK::vdat]).set(UCTYVYK::vkod, code).set(UCTYVYK::vpoc, 1);
         added.set(UCTYVYK::vodb, line[UCTYVYK::vodb]).set(UCTYVYK::vdia, line[UCTYVYK::vdia]);
         // The tooth goes with it where the added code takes one.
-        const QString lokalita = line[UCTYVYK::lokalita];
-        if (const auto rules = procedureToothRules(database_, code);
-            rules && !isBlank(lokalita) && llokal(lokalita, *rules) && toothKindFault(code, lokalita).isEmpty())
-            added.set(UCTYVYK::lokalita, lokalita);
+        added.set(UCTYVYK::lokalita, addedTooth(code, line[UCTYVYK::lokalita]));
         Status priced = checkCode(database_, kProcedure, code);
         if (priced)
             priced = reprice(added, account[UCTY::hpoj]);
@@ -302,6 +363,13 @@ Status Accounts::removeLine(const RecordOf<Lines>& line)
     return database_.transact([&] {
         Account account = writable(line[Lines::hciv]);
         database_.matching(Lines::id, line[Lines::id]).remove();
+        // What the line added goes with it.
+        if constexpr (std::is_same_v<Lines, UCTYVYK>) {
+            if (line[UCTYVYK::id] != 0)
+                database_.matching(UCTYVYK::hciv, line[UCTYVYK::hciv])
+                    .matching(UCTYVYK::id_druhy, line[UCTYVYK::id])
+                    .remove();
+        }
         resum(account);
         database_.update(account);
     });

@@ -76,6 +76,11 @@ Status checkProductLocalisation(const Database& database, const QString& ltyp, c
 /// The codes that the practice adds by itself to a line of the code, for a patient born on `born`, on the line's day:
 /// each area's code whose list for the patient's age on that day holds it.
 QStringList addedCodes(const QString& vkod, QDate born, QDate day);
+/// Leaves out the lines that another line added (`id_druhy`) when that line is not among them: a code added for a
+/// line that is gone bills nothing.
+void dropStrayAdditions(std::vector<RecordOf<UCTYVYK>>& lines);
+/// The stored lines that another line of their account added and that line is gone.
+std::vector<RecordOf<UCTYVYK>> strayAdditions(const Database& database);
 /// Gives an account with a referring facility the voucher's date and specialty, where it lacks them.
 void completeVoucher(Account& account);
 
@@ -152,7 +157,8 @@ public:
     /// over of a dental product on `handedOver` unless it is empty, and sums the account up.
     void addLines(Account& account, const std::vector<Record>& lines, QDate handedOver = {}) const;
     /// The lines that the practice adds by itself to a new procedure line of the account, priced, without their ids. A
-    /// code that cannot be priced is left out, and `faults` says why.
+    /// code that cannot be priced is left out, and `faults` says why. A stored added line names its line's `id` in
+    /// `id_druhy`, and follows that line through an edit and a delete.
     std::vector<RecordOf<UCTYVYK>> addedLines(const Account& account, const RecordOf<UCTYVYK>& line,
                                               QStringList& faults) const;
     /// Prices a stored line anew; an error leaves it as it is.
@@ -174,6 +180,11 @@ private:
     Status removeLine(const RecordOf<Lines>& line);
     void store(const Record& line) const;
     void addHandingOver(const Account& account, QDate day) const;
+    /// Makes the lines that `line` added follow its day, specialty, diagnosis and tooth; where its code is new, the
+    /// added codes become those of the new code.
+    void followAdditions(const Account& account, const RecordOf<UCTYVYK>& line, bool recoded) const;
+    /// The tooth of a line that adds `code`, where the added code takes one.
+    QString addedTooth(const QString& code, const QString& lokalita) const;
     /// Asks what `toothQuestions` finds for a line that is new or names another code, day or tooth. False for a No.
     bool confirmTooth(const Account& account, const ProcedureEntry& entry) const;
 

@@ -178,7 +178,7 @@ private:
         const QString place = "Recept " + row[RECEPTY::rod_cis] + " z " + dtoc(row[RECEPTY::datum]);
         // What the central store holds was issued at these prices, and the listing of its period shows them.
         if (row[RECEPTY::erecept]) {
-            observer_.skipped(place + ": eRecept odeslaný do CÚ SUKL si ponechává ceny, s nimiž byl vystaven.");
+            observer_.kept(place + ": eRecept odeslaný do CÚ SUKL si ponechává ceny, s nimiž byl vystaven.");
             return;
         }
         // On a prescription every group but these two is a medicine.

@@ -32,6 +32,8 @@ struct RepricingObserver {
     std::function<void(qint64 done, qint64 total)> progress = [](qint64, qint64) {};
     /// A line that keeps its price, and why.
     std::function<void(const QString&)> skipped = [](const QString&) {};
+    /// A record that keeps its prices by right, as a sent e-prescription does: no fault.
+    std::function<void(const QString&)> kept = [](const QString&) {};
 };
 
 /// One transaction: all of it is stored, with the accounts' totals, or nothing.

@@ -29,7 +29,7 @@ const LineFields<UCTYVYK> kProcedureLine{UCTYVYK::vkod,
                                          UCTYVYK::vukl,
                                          {UCTYVYK::hciv, UCTYVYK::vdat, UCTYVYK::vkod, UCTYVYK::vpoc, UCTYVYK::vbod,
                                           UCTYVYK::pma, UCTYVYK::vodb, UCTYVYK::vdia, UCTYVYK::lokalita,
-                                          UCTYVYK::cenbod, UCTYVYK::vukl}};
+                                          UCTYVYK::cenbod, UCTYVYK::vukl, UCTYVYK::id, UCTYVYK::id_druhy}};
 const LineFields<UCTYLEKY> kDrugLine{UCTYLEKY::lkod,
                                      UCTYLEKY::lmnoz,
                                      UCTYLEKY::lukl,
@@ -236,6 +236,7 @@ void WorkingSet::copyLines(Feedback& feedback)
     for (BilledAccount& account : accounts) {
         account.procedures =
             billableLines(procedures, kProcedureLine, account, seenProcedures_.all, seenProcedures_.open);
+        dropStrayAdditions(account.procedures);
         overProcedures.advance();
     }
 

@@ -252,10 +252,13 @@ HandOver prepareHandOver(const Database& database, int labelId, const Account& a
     // The codes that the practice adds by itself go with the label's procedures, as with those written by hand.
     const Accounts accounts(database);
     QStringList faults;
+    std::vector<std::pair<std::size_t, std::size_t>> addedBy; // the line that was added, and the line that added it
     for (std::size_t i = 0, count = plan.lines.size(); i < count; ++i)
         if (plan.lines[i].definition().name == UCTYVYK::definition().name)
-            for (RecordOf<UCTYVYK>& added : accounts.addedLines(account, RecordOf<UCTYVYK>(plan.lines[i]), faults))
+            for (RecordOf<UCTYVYK>& added : accounts.addedLines(account, RecordOf<UCTYVYK>(plan.lines[i]), faults)) {
+                addedBy.emplace_back(plan.lines.size(), i);
                 plan.lines.push_back(added.set(UCTYVYK::provedl, ownDoctor()));
+            }
     if (!faults.isEmpty())
         msg::varovani(faults.join("\n"), "Automaticky přidávané kódy");
     plan.labelId = labelId;
@@ -267,6 +270,8 @@ HandOver prepareHandOver(const Database& database, int labelId, const Account& a
         for (Record& line : plan.lines | std::views::filter(ofTable))
             line.set("id", id++);
     }
+    for (const auto& [added, by] : addedBy)
+        plan.lines[added].set(UCTYVYK::id_druhy, plan.lines[by].get<int>(UCTYVYK::id));
     if (plan.hasItems && !database.find(CENIKVYK::kod, kHandingOver))
         plan.priceRowId = nove_id("CENIKVYK");
     return plan;

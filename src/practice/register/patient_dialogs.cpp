@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/birth_number.h"
+#include "practice/core/filed_cases.h"
 #include "practice/core/practice_type.h"
 #include "practice/core/text_formats.h"
 #include "practice/register/patient_maintenance.h"
@@ -108,6 +109,8 @@ bool frmVymazPac::accept()
         return warnedOf("Pacient nebyl nalezen v kartotéce!", kRemovalTitle);
     if (summary.openAccounts > 0)
         return warnedOf("Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.", kRemovalTitle);
+    if (const auto open = openFiledCaseRefusal(practiceDatabase(), (*summary.card)[KARTA::rod_cis]))
+        return warnedOf(*open, kRemovalTitle);
     card_.name = (*summary.card)[KARTA::jmeno];
     finish(true);
     remove();

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/table/database.h"
+#include "practice/core/filed_cases.h"
 #include "practice/core/practice_type.h"
 #include "tables/chorob.h"
 #include "tables/karta.h"
@@ -184,6 +185,11 @@ Status removePatient(const Database& database, const QString& birthNumber)
         for (const Patient& card : cards)
             if (openAccountsOf(database, card[KARTA::id]) > 0) {
                 refused = Refused{{0, "Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty."}};
+                throw Failure(refused->error);
+            }
+        for (const Patient& card : cards)
+            if (const auto open = openFiledCaseRefusal(database, card[KARTA::rod_cis])) {
+                refused = Refused{{0, *open}};
                 throw Failure(refused->error);
             }
         cardsOf(database, birthNumber).remove();

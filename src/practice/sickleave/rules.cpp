@@ -333,18 +333,6 @@ std::optional<QString> filedChangeRefusal(const Record& stored, const Record& ed
     return std::nullopt;
 }
 
-std::optional<QString> filedDeletionRefusal(const Record& stored)
-{
-    if (!stored.get<bool>("ehpn1") && !stored.get<bool>("ehpn2") && !stored.get<bool>("eptdpn"))
-        return std::nullopt;
-    const QString number = numberOfCase(stored);
-    if (!stored.get<bool>("ehpn2"))
-        return QString("Neschopenka %1 je přijata v IKR ČSSZ a její případ tam zůstává otevřený. Nelze ji vymazat: "
-                       "ukončete ji podáním RDPN3.")
-            .arg(number);
-    return QString("Neschopenka %1 je přijata v IKR ČSSZ, kde její případ zůstává. Nelze ji vymazat.").arg(number);
-}
-
 bool hasEmployer(const Record& patient)
 {
     for (const char* field : {"zamest", "zamest2", "zamest3"})

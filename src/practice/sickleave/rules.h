@@ -3,6 +3,7 @@
 #include "platform/core/date.h"
 #include "platform/core/error.h"
 #include "platform/table/record.h"
+#include "practice/core/filed_cases.h"
 
 #include <QString>
 
@@ -53,10 +54,6 @@ std::optional<QString> caseRefusal(const Record& sickNote, const std::vector<Rec
 /// Why a case as edited may not replace the case as stored: the register keeps the start and diagnosis of an accepted
 /// RDPN1 and the end of an accepted RDPN3, and the card keeps what the register holds. Nothing when it may.
 std::optional<QString> filedChangeRefusal(const Record& stored, const Record& edited);
-
-/// Why a stored case may not be deleted: the register holds it once any of its filings was accepted, and an open
-/// case there could no longer be ended. Nothing when it may.
-std::optional<QString> filedDeletionRefusal(const Record& stored);
 
 /// Whether a patient's card names an employer, in any of its three employments.
 bool hasEmployer(const Record& patient);

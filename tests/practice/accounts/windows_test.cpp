@@ -134,15 +134,21 @@ TEST_F(AccountWindows, RepricingLeavesASentEPrescriptionAndSaysSo)
                         .set(RECEPTY::cena, "719.50"_d)
                         .set(RECEPTY::max, "539.60"_d)
                         .set(RECEPTY::erecept, sent));
+    // Kept by right, it is counted apart and is no fault of the run; a code that the list lacks still is.
+    station.add(RecordOf<RECEPTY>()
+                    .set(RECEPTY::rod_cis, "90-01-01/1234")
+                    .set(RECEPTY::datum, today)
+                    .set(RECEPTY::ltyp, "1")
+                    .set(RECEPTY::kod, "0000009"));
     ui.start([] { menuActions().run("precen"); });
     ui.check("Recepty");
     ui.press("OK");
     EXPECT_EQ(ui.title(), "Výsledek operace ...");
     ui.key(Qt::Key_Escape);
-    EXPECT_EQ(ui.text("edtText"), "Recept 80-01-01/1238 z " + dtoc(today) +
-                                      ": eRecept odeslaný do CÚ SUKL si ponechává ceny, s nimiž byl vystaven.");
+    EXPECT_THAT(ui.text("edtText").trimmed().split(u'\n'),
+                testing::ElementsAre(testing::AllOf(HasText("90-01-01/1234"), testing::Not(HasText("80-01-01")))));
     ui.press("OK");
-    ui.answer("Přecenění bylo provedeno.");
+    ui.answer("Přecenění bylo provedeno.\nOdeslané eRecepty, které si ponechaly ceny, s nimiž byly vystaveny: 1.");
 
     const auto sent = db.find(RECEPTY::rod_cis, "80-01-01/1238").value();
     EXPECT_EQ(std::pair(sent[RECEPTY::cena], sent[RECEPTY::max]), std::pair("719.50"_d, "539.60"_d));

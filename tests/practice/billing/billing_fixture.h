@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "practice/accounts/accounts.h"
 #include "practice/billing/batch_folder.h"
 #include "practice/billing/davky_fields.h"
 #include "practice/billing/filed_batches.h"
@@ -37,8 +38,10 @@ protected:
     /// Whatever a test did, the overview and the files agree after it, unless it broke that on purpose and says why.
     void TearDown() override
     {
-        if (brokenOnPurpose.isEmpty())
-            expectBatchesAgree();
+        if (!brokenOnPurpose.isEmpty())
+            return;
+        expectBatchesAgree();
+        EXPECT_TRUE(strayAdditions(station.db()).empty()) << "a line added by a line that is gone";
     }
 
     /// Every batch row's files are where it says and hold its batches and invoice; and, read from the batch folder's

@@ -56,6 +56,21 @@ TEST_F(Checks, SelectionTakesOpenAccountsOfTheScopeAndTheirBillableLines)
     EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "X").count(), 3);
 }
 
+TEST_F(Checks, ACodeAddedForALineThatIsGoneIsNotBilled)
+{
+    addAccount(account(2));
+    station.add(procedure(2).set(UCTYVYK::id, 5));
+    station.add(procedure(2).set(UCTYVYK::id, 6).set(UCTYVYK::vkod, "00909").set(UCTYVYK::id_druhy, 5));
+    station.add(procedure(2).set(UCTYVYK::id, 7).set(UCTYVYK::vkod, "00908").set(UCTYVYK::id_druhy, 99));
+    EXPECT_EQ(strayAdditions(station.db()).size(), 1u);
+    brokenOnPurpose = "a line added for one that is gone";
+    const BilledAccounts selected = accounts();
+    QStringList codes;
+    for (const auto& line : selected.front().procedures)
+        codes << line[UCTYVYK::vkod];
+    EXPECT_EQ(codes, QStringList({"09543", "00909"}));
+}
+
 TEST_F(Checks, LinesComeInStoredOrderAndOnlyThoseOfTheSelectedAccountsClose)
 {
     // Stored out of the accounts' order, with a line of a closed account among their numbers.

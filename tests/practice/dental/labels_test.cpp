@@ -280,6 +280,12 @@ TEST_F(Labels, TheHandOverAddsTheCodesThatThePracticeAddsToItsProcedures)
         codes << line[UCTYVYK::vkod];
     EXPECT_EQ(codes, QStringList({"00920", "00909", "00974"}));
     EXPECT_EQ(db.rows<UCTY>().first().value()[UCTY::hbod], 150);
+    // The anaesthesia goes with the procedure that brought it.
+    const auto procedure = db.find(UCTYVYK::vkod, "00920").value();
+    EXPECT_EQ(db.find(UCTYVYK::vkod, "00909").value()[UCTYVYK::id_druhy], procedure[UCTYVYK::id]);
+    ASSERT_TRUE(Accounts(db).remove(procedure));
+    EXPECT_FALSE(db.find(UCTYVYK::vkod, "00909"));
+    EXPECT_EQ(db.rows<UCTY>().first().value()[UCTY::hbod], 0);
 }
 
 TEST_F(Labels, TheHandOverAsksOfAToothThatTheChartHoldsAsGone)

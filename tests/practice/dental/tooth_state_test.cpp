@@ -20,6 +20,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/cenikvyk.h"
 #include "tables/platby.h"
+#include "tables/stomagvy.h"
 #include "tables/znackyw.h"
 
 #include <QTest>
@@ -210,6 +211,61 @@ TEST_F(ToothState, TheCodesThatTheSettingsAddFollowTheListOfThePatientsAge)
     EXPECT_THAT(lines(), testing::ElementsAre("00940 46", "00909"));
     EXPECT_EQ(addedCodes("00940", today.addYears(-11), today), QStringList{"00909"});
     EXPECT_EQ(addedCodes("00909", today.addYears(-40), today), QStringList{});
+}
+
+TEST_F(ToothState, AnAddedCodeFollowsItsLineThroughACorrectionAndADelete)
+{
+    fconfig.cZibKKod.set("00909");
+    fconfig.cZibKKody.set("00940");
+    station.add(RecordOf<VYKONY>().set(VYKONY::kod, "00921").set(VYKONY::naz, "Výplň").set(VYKONY::bod, 100));
+    // The anaesthesia is given on the tooth it is for.
+    station.add(RecordOf<STOMAGVY>().set(STOMAGVY::kod, "00909").set(STOMAGVY::pvk, "A").set(STOMAGVY::pvz, "A"));
+    const Patient patient = addPatient();
+    db.matching(KARTA::id, patient[KARTA::id]).set(KARTA::dat_nar, today.addYears(-40));
+    openCard();
+    const auto correct = [&](const QString& code, const QString& control, const QString& value) {
+        ui.choose("grdVykony", code);
+        ui.press("cmdOpravitVykony");
+        ui.enter(control, value);
+        ui.press("cmdVykony");
+    };
+    const auto removeLine = [&](const QString& code) {
+        ui.choose("grdVykony", code);
+        ui.press("cmdVymazatVykony");
+        ui.answer("Opravdu chcete vymazat tento řádek účtu?", "Ano");
+    };
+
+    writeOnAccount("00940", "47");
+    EXPECT_THAT(lines(), testing::ElementsAre("00940 47", "00909 47"));
+    correct("00940", "vlokalita", "46");
+    EXPECT_THAT(lines(), testing::ElementsAre("00940 46", "00909 46"));
+    removeLine("00940");
+    EXPECT_THAT(lines(), testing::IsEmpty());
+
+    // A code that the list does not name takes its anaesthesia away; one that it names brings it back.
+    writeOnAccount("00940", "36");
+    correct("00940", "vkod", "00921");
+    EXPECT_THAT(lines(), testing::ElementsAre("00921 36"));
+    correct("00921", "vkod", "00940");
+    EXPECT_THAT(lines(), testing::ElementsAre("00940 36", "00909 36"));
+    // The anaesthesia deleted by hand is not brought back by a correction of its tooth.
+    removeLine("00909");
+    correct("00940", "vlokalita", "37");
+    EXPECT_THAT(lines(), testing::ElementsAre("00940 37"));
+    removeLine("00940");
+
+    // What the chart writes is tied alike, after the card is opened again.
+    ui.closeWindow();
+    openCard();
+    goToTooth(1, true);
+    ui.key(Qt::Key_Return);
+    ui.press("cmdZa45");
+    ui.press("OK");
+    EXPECT_THAT(lines(), testing::ElementsAre("00940 47", "00909 47"));
+    ui.page("Účty (F9)");
+    removeLine("00940");
+    EXPECT_THAT(lines(), testing::IsEmpty());
+    EXPECT_THAT(strayAdditions(db), testing::IsEmpty());
 }
 
 TEST_F(ToothState, AMilkToothsSuccessorStartsWithoutItsMarks)

@@ -10,6 +10,7 @@
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 #include "tables/doleva.h"
+#include "tables/hpn.h"
 #include "tables/krizw.h"
 #include "tables/labucty.h"
 #include "tables/miry.h"
@@ -147,6 +148,31 @@ TEST_F(PatientTools, ARemovalTakesEveryCardOfTheNumberAndChecksEachInside)
     EXPECT_EQ(removePatient(db, "85-51-01/0007").error().text,
               "Pacienta nelze vyřadit z kartotéky, protože má dosud otevřené účty.");
     EXPECT_TRUE(db.find(KARTA::rod_cis, "85-51-01/0007").has_value());
+}
+
+// A sick note that the register accepted and that is open there could not be ended once its card is gone.
+TEST_F(PatientTools, ARemovalIsRefusedWhileAnAcceptedSickNoteIsOpen)
+{
+    patientWithRecords();
+    station.add(RecordOf<HPN>()
+                    .set(HPN::rod_cis, kOld)
+                    .set(HPN::icpe, "12345678")
+                    .set(HPN::porcislo, "A123456")
+                    .set(HPN::ehpn1, true));
+    const QString refusal = "Pacienta nelze vyřadit z kartotéky. Neschopenka 12345678A123456 je přijata v IKR ČSSZ a "
+                            "její případ tam zůstává otevřený: ukončete ji podáním RDPN3.";
+    ui.start([] { menuActions().run("vymazpac"); });
+    ui.enter("txtPuvRod", "8001011238");
+    ui.press("OK");
+    ui.answer(refusal);
+    ui.press("Storno");
+    EXPECT_EQ(removePatient(db, kOld).error().text, refusal);
+    EXPECT_TRUE(db.find(KARTA::rod_cis, kOld).has_value());
+
+    // Ended by its RDPN3, it no longer holds the card.
+    db.rows<HPN>().set(HPN::ehpn2, true);
+    ASSERT_OK(removePatient(db, kOld));
+    EXPECT_FALSE(db.find(KARTA::rod_cis, kOld).has_value());
 }
 
 TEST_F(PatientTools, ARemovalKeepsTheDosesThatARegistryHolds)
