@@ -672,6 +672,11 @@ private:
         const QString loadingText = QString("Načítám %1...").arg(words_);
         db.reindex(definition.name, [&] {
               qint64 copied = 0;
+              // Rows go in by blocks, which the table writes by statements of many rows: SQLite's work for each
+              // statement costs more than a row. Rows with memos may hold pages of text each, so fewer of them.
+              const size_t rowsPerBlock = std::ranges::any_of(old.fields(), &XBaseField::isMemo) ? 256 : 4096;
+              std::vector<Record> block;
+              const auto flush = [&] { target.appendAll(std::exchange(block, {})); };
               for (qint64 number = 0; number < old.rowCount(); ++number) {
                   if (old.isDeleted(number))
                       continue;
@@ -689,11 +694,14 @@ private:
                   if (entry_.does.rule)
                       entry_.does.rule(run_, source, row);
                   row.set(idField, id++);
-                  target.append(row);
                   if (entry_.does.remember)
                       entry_.does.remember(run_, row);
+                  block.push_back(std::move(row));
+                  if (block.size() >= rowsPerBlock)
+                      flush();
                   drawRow(loadingText, ++copied, old.rowCount());
               }
+              flush();
               old = XBaseTable();
           }).orThrow();
     }

@@ -2,6 +2,7 @@
 
 #include "old_practice.h"
 #include "platform/core/codepage.h"
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "support/base/accidents.h"
 #include "support/base/fake_clock.h"
@@ -176,6 +177,47 @@ TEST_F(ImportRun, FillsThePracticeAndTiesEachRowToItsCardAndHeader)
 
     EXPECT_EQ(station.db().rows<KRIZW>().count(), 1) << "a dental table stays as it was";
     EXPECT_THAT(outcome->unheld, testing::IsEmpty());
+}
+
+TEST_F(ImportRun, TiesTheRowsOfALargeFileAsThoseOfASmallOne)
+{
+    // Rows go in by blocks of thousands: the links of each row follow from those before it, across every block and
+    // after the last whole one. Two accounts that share a number stand where the first block ends, and only the first
+    // of them takes the lines' date.
+    constexpr int kAccounts = 9'001;
+    constexpr int kRepeated = 4'097;
+    XBaseWriter accounts({{"Hciv", 'C', 7}, {"Hrod", 'C', 13}, {"Hukl", 'C', 1}});
+    XBaseWriter lines({{"Hciv", 'C', 7}, {"Vdat", 'D'}, {"Vkod", 'C', 5}});
+    const auto numberOf = [](int account) { return zeroPadded(account == kRepeated ? account - 1 : account, 7); };
+    for (int account = 1; account <= kAccounts; ++account) {
+        accounts.row({numberOf(account), account % 2 ? "5501011234" : "6001011234", account % 3 ? "" : "x"});
+        lines.row({numberOf(account), QDate(2025, 1, 1).addDays(account % 100), "09543"});
+    }
+    accounts.write(old.data() + "UCTY.DBF");
+    lines.write(old.data() + "UCTYVYK.DBF");
+    QFile::remove(old.data() + "UCTYLEKY.DBF");
+    ASSERT_OK(import());
+
+    const auto cards = rows<KARTA>();
+    const auto taken = rows<UCTY>();
+    ASSERT_EQ(taken.size(), size_t(kAccounts));
+    const auto procedures = rows<UCTYVYK>();
+    ASSERT_EQ(procedures.size(), size_t(kAccounts));
+    for (int i = 0; i < kAccounts; ++i) {
+        const int account = i + 1;
+        SCOPED_TRACE(account);
+        const RecordOf<UCTY>& head = taken[size_t(i)];
+        ASSERT_EQ(head[UCTY::hciv], numberOf(account));
+        ASSERT_EQ(head[UCTY::id], taken[0][UCTY::id] + i);
+        ASSERT_EQ(head[UCTY::id_hlava], cards[account % 2 ? 0 : 1][KARTA::id]);
+        // The earliest line of the number, which the account repeating it leaves to the first one.
+        ASSERT_EQ(head[UCTY::hdat],
+                  account == kRepeated ? QDate(2025, 6, 1) : QDate(2025, 1, 1).addDays(account % 100));
+        const RecordOf<UCTYVYK>& line = procedures[size_t(i)];
+        const RecordOf<UCTY>& owner = account == kRepeated ? taken[size_t(i - 1)] : head;
+        ASSERT_EQ(line[UCTYVYK::id_hlava], owner[UCTY::id_hlava]);
+        ASSERT_EQ(line[UCTYVYK::vukl], owner[UCTY::hukl]);
+    }
 }
 
 TEST_F(ImportRun, WritesATripsPostcodesWithTheBlankAfterTheirThirdDigit)
