@@ -21,6 +21,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/books_check.h"
 #include "sibling/documents/document_picks.h"
 #include "sibling/documents/import_books.h"
 #include "sibling/documents/invoice_checks.h"
@@ -49,12 +50,6 @@ constexpr int kWidestAmount = 13;
 constexpr int kWidestQuantity = 11;
 
 const QString kLeftToPay = "Zbývá uhradit Kč";
-
-/// What a receivable's or payable's payments have not paid yet, in the firm's currency.
-Decimal leftToPay(const Record& document)
-{
-    return document.get<Decimal>("kcs") - document.get<Decimal>("zaplkcs");
-}
 
 } // namespace
 
@@ -758,6 +753,7 @@ bool DocumentForm::faze1_test()
 
 void DocumentForm::faze3_save()
 {
+    booksBefore_ = booksFaults(header_.database());
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
     // A set-off's line keeps the document that it settles, whatever takes its number later.
@@ -779,6 +775,16 @@ void DocumentForm::faze3_save()
         header_.set("datum", header_.value("vystavena"));
         header_.set("uctduskut", header_.value("uskut"));
     }
+}
+
+void DocumentForm::checkWritten()
+{
+    const QStringList before = std::exchange(booksBefore_, {});
+    if (header_.eof())
+        return;
+    if (const QString fault = writtenBooksFault(before, booksFaults(header_.database()), header_.record());
+        !fault.isEmpty())
+        refuse(fault);
 }
 
 void DocumentForm::refuse(const QString& text)

@@ -100,6 +100,8 @@ protected:
     /// Takes the rows of the documents that the lines pay, before the transaction begins.
     bool faze1_test() override;
     void faze3_save() override;
+    /// Refuses what the books check names of the rows as the save has written them, beyond what it named before.
+    void checkWritten() override;
     /// A deleted document takes its lines with it, and gives the documents that they paid their debt back.
     void vymazpod() override;
     bool lockForDeletion() override;
@@ -202,6 +204,8 @@ private:
     std::unique_ptr<PaidDocuments> paid_;
     /// What stopped the last save from inside its transaction.
     QString refusal_;
+    /// What the books check named as the save's transaction began.
+    QStringList booksBefore_;
     /// What the form's imports keep of the books.
     std::unique_ptr<ImportBooks> importBooks_;
     /// Owned by its panel.

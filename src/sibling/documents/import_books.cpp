@@ -127,6 +127,8 @@ void ImportBooks::prepare(ImportCopies& copies, bool pairNothing)
         std::map<int, const Record*> byId;
         for (const Record& header : headers->rows)
             byId.emplace(header.get<int>("id"), &header);
+        const bool accounts = lines->definition.hasField("md") && lines->definition.hasField("d");
+        const QSet<QString> owed = accounts ? controlAccounts(firm_) : QSet<QString>();
         for (Record& line : lines->rows) {
             const auto header = byId.find(line.get<int>("id_hlava"));
             if (line.get<int>("id_evid") == 0 || header == byId.end())
@@ -139,6 +141,11 @@ void ImportBooks::prepare(ImportCopies& copies, bool pairNothing)
             for (const char* flag : {"sparovano", "evidjezap"})
                 if (lines->definition.hasField(flag))
                     line.set(flag, false);
+            // The account of the document that it paid came with the pairing: left, it would post an open item of
+            // no document here. The user gives the line its account, or pairs it, as its save asks.
+            for (const char* side : {"md", "d"})
+                if (accounts && owed.contains(line.get<QString>(side).trimmed()))
+                    line.set(side, QString());
         }
     }
     // An import never brings the tax records' money journals, but a document that it takes away takes its entry

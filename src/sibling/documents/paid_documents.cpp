@@ -1,6 +1,7 @@
 #include "sibling/documents/paid_documents.h"
 
 #include "sibling/accounting/payment_candidates.h"
+#include "sibling/core/currency.h"
 #include "sibling/core/settings.h"
 #include "sibling/documents/payment_lines.h"
 #include "sibling/documents/set_offs.h"
@@ -109,6 +110,42 @@ QString kindOf(const QString& table)
 
 } // namespace
 
+bool keptInCurrency(const Record& document)
+{
+    const TableDef& table = document.definition();
+    if (!table.hasField("castka") || !table.hasField("zaplcastka") || !table.hasField("mena"))
+        return false;
+    const QString currency = document.get<QString>("mena").trimmed();
+    return !currency.isEmpty() && currency.compare(fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0;
+}
+
+Decimal leftToPay(const Record& document)
+{
+    const Decimal total = document.get<Decimal>("kcs");
+    if (!keptInCurrency(document))
+        return total - document.get<Decimal>("zaplkcs");
+    return total - settledInFirmsCurrency(document.get<Decimal>("zaplcastka"), document.get<Decimal>("castka"), total);
+}
+
+QSet<QString> controlAccounts(const Database& firm)
+{
+    QSet<QString> accounts;
+    if (!firm.hasTable("CISDOKL"))
+        return accounts;
+    for (const Record& series : firm.rows("CISDOKL")) {
+        const QString agenda = series.get<QString>("agenda").trimmed();
+        for (const PaidEvidence& evidence : paidEvidences()) {
+            if (agenda.compare(evidence.table, Qt::CaseInsensitive) != 0)
+                continue;
+            const bool receivable = evidence.pv == "P";
+            const QString own = series.get<QString>(receivable ? "md" : "d").trimmed();
+            accounts.insert(own.isEmpty() ? series.get<QString>(receivable ? "uctmd" : "uctd").trimmed() : own);
+        }
+    }
+    accounts.remove(QString());
+    return accounts;
+}
+
 const std::vector<PayingTables>& payingTables()
 {
     static const std::vector<PayingTables> tables = {{"POKLAD", "POKLADR", "POKLADR"},
@@ -213,8 +250,8 @@ QString paidEditFault(const Database& firm, const Record& document)
         document.get<Decimal>("kurz") != stored->get<Decimal>("kurz"))
         return paidText(firm, *stored) + ". Kurz z " + stored->get<Decimal>("kurz").toGrouped(4) + " na " +
                document.get<Decimal>("kurz").toGrouped(4) + " mu lze změnit" + again;
-    // A statement's line pays it by its variable symbol and a set-off's by its number: changed, they would pay
-    // nothing.
+    // A statement's, desk's or internal document's line pays it by its variable symbol, which a copy of the payment
+    // keeps, and a set-off's by its number: changed, they would pay nothing.
     const std::vector<PaymentLine> payments = paymentLinesOf(firm, table.name, stored->get<int>("id"));
     const auto paidFrom = [&payments](const QStringList& tables) {
         return std::ranges::any_of(payments, [&tables](const PaymentLine& line) {
@@ -226,7 +263,9 @@ QString paidEditFault(const Database& firm, const Record& document)
         const char* what;
         QStringList payers;
     };
-    const Naming namings[] = {{"variabil", "Variabilní symbol", {"BANKA", "BANKAC"}},
+    const Naming namings[] = {{"variabil",
+                               "Variabilní symbol",
+                               {"BANKA", "BANKAC", "POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC", "UCT5", "UCT5C"}},
                               {kindOf(table.name) == "OPA" ? "evidcis" : "doklad", "Číslo", {"ZAPOC1", "ZAPOC1C"}}};
     for (const Naming& naming : namings) {
         const QString was = stored->get<QString>(naming.field).trimmed();

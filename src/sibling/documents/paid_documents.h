@@ -3,6 +3,8 @@
 #include "platform/table/data_session.h"
 #include "platform/table/database.h"
 
+#include <QSet>
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -12,6 +14,18 @@ namespace zepir::sibling {
 
 /// Whether payments mark documents of `document`'s table paid, so that it keeps what they paid.
 bool paidByPayments(const TableDef& document);
+
+/// Whether the receivable or payable `document` is of another currency than the firm's, and keeps what is paid of it
+/// in that currency too.
+bool keptInCurrency(const Record& document);
+/// What payments have not paid of the receivable or payable `document` yet, in the firm's currency. Of one kept in
+/// another currency it is the share of its own crowns that is still open in that currency, nothing once it is paid
+/// whole: what its payments made beyond or below its own rate is an exchange gain or loss, not an amount left.
+Decimal leftToPay(const Record& document);
+
+/// The accounts of receivables and payables: where the series of their documents post what they owe, each series on
+/// the side of its documents, else on its default account of that side.
+QSet<QString> controlAccounts(const Database& firm);
 
 /// A kind of document that pays others: its headers, the table of its lines, and the live lines that an archived one
 /// keeps its lines among when its own table holds none of them.

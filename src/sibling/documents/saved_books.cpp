@@ -4,6 +4,8 @@
 #include "sibling/documents/paid_documents.h"
 #include "sibling/documents/unpaired_lines.h"
 
+#include <QSet>
+
 namespace zepir::sibling {
 
 QString savedBooksFault(const Cursor& header, const Cursor& lines)
@@ -19,6 +21,26 @@ QString savedBooksFault(const Cursor& header, const Cursor& lines)
         return fault;
     // As the paid document is stored now, under this transaction.
     return paidEditFault(header.database(), header.record());
+}
+
+QString writtenBooksFault(const QStringList& before, const QStringList& after, const Record& document)
+{
+    const auto subjectOf = [](const QString& fault) { return fault.section(':', 0, 0); };
+    QSet<QString> broken;
+    for (const QString& fault : before)
+        broken.insert(subjectOf(fault));
+    const QString own = document.definition().name.toUpper() + " " + document.get<QString>("doklad").trimmed();
+    for (const QString& fault : after) {
+        // What an expected entry realised may be typed on its posting page, line by line, while its payments do not
+        // make it up.
+        if (fault.startsWith("Očekávaný zápis ") && fault.contains(": realizováno "))
+            continue;
+        const bool names = fault.startsWith(own) && fault.size() > own.size() &&
+                           (fault.at(own.size()) == ' ' || fault.at(own.size()) == ':');
+        if (names || !broken.contains(subjectOf(fault)))
+            return "Doklad nelze uložit, účetnictví by nesouhlasilo s doklady. " + fault + ".";
+    }
+    return {};
 }
 
 } // namespace zepir::sibling

@@ -6,6 +6,50 @@
 #include "sibling/documents/payment_lines.h"
 
 namespace zepir::sibling {
+namespace {
+
+/// Why `line` of `header`, which pays no document, cannot bear its variable symbol: a document of `tables` of the
+/// side `pv` (either side where empty) bears it, and the line would be booked as a sale, an expense or a move of
+/// money in place of its payment. Empty when no such document bears it.
+QString symbolOfUnpaidFault(const Cursor& header, const Record& line, const std::vector<QString>& tables,
+                            const QString& pv)
+{
+    const QString symbol = line.get<QString>("variabil").trimmed();
+    if (symbol.isEmpty())
+        return {};
+    const QString own = header.definition().hasField("mena") ? header.get<QString>("mena").trimmed() : QString();
+    const QString firms = fconfig.cZibMena().trimmed();
+    for (const PaidEvidence& evidence : paidEvidences()) {
+        if ((!pv.isEmpty() && evidence.pv != pv) || std::ranges::find(tables, evidence.table) == tables.end() ||
+            !header.database().hasTable(evidence.table))
+            continue;
+        const std::optional<Record> named = header.database().rows(evidence.table).matching("variabil", symbol).first();
+        if (!named)
+            continue;
+        const QString doklad = named->get<QString>("doklad").trimmed();
+        const QString start = "Položka \"" + line.get<QString>("text").trimmed() + "\" s variabilním symbolem " +
+                              symbol + " nehradí žádný doklad";
+        const QString currency =
+            named->definition().hasField("mena") ? named->get<QString>("mena").trimmed() : QString();
+        if ((evidence.sparevid == "FAK" || evidence.sparevid == "ZAL") &&
+            (currency.isEmpty() ? firms : currency) != (own.isEmpty() ? firms : own))
+            return start + ": doklad " + doklad + " je v měně " + (currency.isEmpty() ? firms : currency) +
+                   ". Zadejte ji bez variabilního symbolu, nebo ji zadejte na doklad v jeho měně.";
+        return start + ", ač doklad " + doklad +
+               " tento symbol má. Vyberte doklad k úhradě v poli variabilního symbolu, nebo symbol smažte.";
+    }
+    return {};
+}
+
+std::vector<QString> allEvidences()
+{
+    std::vector<QString> tables;
+    for (const PaidEvidence& evidence : paidEvidences())
+        tables.push_back(evidence.table);
+    return tables;
+}
+
+} // namespace
 
 QString unpairedStatementLineFault(const Cursor& header, const std::vector<Record>& lines)
 {
@@ -28,6 +72,11 @@ QString unpairedStatementLineFault(const Cursor& header, const std::vector<Recor
         if (amount < Decimal() && !symbol.isEmpty())
             return named + " s variabilním symbolem " + symbol +
                    " nehradí žádný doklad. Zadejte ji bez variabilního symbolu, na účty, které ji zaúčtují.";
+        // In double entry a line's accounts say what it is; in tax records its symbol names what it pays.
+        if (taxRecords) {
+            if (const QString fault = symbolOfUnpaidFault(header, line, allEvidences(), {}); !fault.isEmpty())
+                return fault;
+        }
         if (!taxRecords && line.get<QString>("md").trimmed().isEmpty() && line.get<QString>("d").trimmed().isEmpty())
             return named + " nehradí žádný doklad a nemá účet MD ani D. Zadejte protiúčet.";
         if (!taxRecords) {
@@ -58,6 +107,9 @@ QString unpairedCashLineFault(const Cursor& header, const std::vector<Record>& l
         if (const QString paid = paidWholeDocument(header.database(), search); !paid.isEmpty())
             return "Položka \"" + line.get<QString>("text").trimmed() + "\" s variabilním symbolem " + search.variabil +
                    " nehradí žádný doklad: doklad " + paid + " je již uhrazen. Zadejte ji bez variabilního symbolu.";
+        // Of any currency: a desk pays no invoice of another, and books nothing by its symbol.
+        if (const QString fault = symbolOfUnpaidFault(header, line, search.tables, search.pv); !fault.isEmpty())
+            return fault;
     }
     return {};
 }

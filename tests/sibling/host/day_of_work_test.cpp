@@ -128,18 +128,32 @@ protected:
 
 TEST_F(ADayOfWork, InTheDoubleEntryFirm)
 {
-    // Every kind of document posts by one series of the test onto the customers' account, which no invoice backs.
-    checkBooks = false;
     FakePrinters printers;
     letEverythingPost();
     EXPECT_TRUE(sibling::fconfig.lZibAutoFakPri());
+    // Every kind of document posts by a series of the test: the receivables onto the customers' account, the payables
+    // onto the suppliers', and the rest onto accounts of neither, which no document backs.
     addSeries("UD", "Účetní doklady",
+              {{"txtMd", "395001"},
+               {"txtD", "604000"},
+               {"txtMd22", "395001"},
+               {"txtD22", "604000"},
+               {"txtDan22md", "395001"},
+               {"txtDan22d", "343021"}});
+    addSeries("UP", "Pohledávky",
               {{"txtMd", "311000"},
                {"txtD", "604000"},
                {"txtMd22", "311000"},
                {"txtD22", "604000"},
                {"txtDan22md", "311000"},
                {"txtDan22d", "343021"}});
+    addSeries("UZ", "Závazky",
+              {{"txtMd", "518000"},
+               {"txtD", "321000"},
+               {"txtMd22", "518000"},
+               {"txtD22", "321000"},
+               {"txtDan22md", "343021"},
+               {"txtDan22d", "321000"}});
     ui.menu("Firma|Účtový rozvrh");
     for (const auto& [account, name] : {std::pair{"324000", "Přijaté zálohy"}, {"602000", "Tržby z prodeje služeb"}}) {
         ui.press("pridejh");
@@ -161,6 +175,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
                               {"txtDan22", "210"},
                               {"txtKcs", "1210"}};
     const QStringList byRate = {"311000/604000 1000.00", "311000/343021 210.00"};
+    const QStringList owedByRate = {"518000/321000 1000.00", "343021/321000 210.00"};
     // An invoice names its partner, and a received one is typed by its lines.
     Entries issuedInvoice = issued;
     issuedInvoice.emplace_back("txtNazOdb", "Zdravotnické potřeby Novák s.r.o.");
@@ -201,7 +216,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
          {{"txtZaplaceno", "12.05.2025"}, {"txtKcs", "500"}},
          {},
          500,
-         {"311000/604000 500.00"}},
+         {"395001/604000 500.00"}},
         {"Doklady|Vydané faktury",
          "POH1",
          "FV",
@@ -214,19 +229,19 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
            {"cena", "500"}}},
          1210,
          byRate},
-        {"Doklady|Ostatní pohledávky", "POH2", "UD", issued, {}, 1210, byRate},
+        {"Doklady|Ostatní pohledávky", "POH2", "UP", issued, {}, 1210, byRate},
         {"Doklady|Přijaté faktury",
          "ZAV1",
-         "UD",
+         "UZ",
          receivedInvoice,
          {{{"text", "Služby"}, {"dan", "21.0"}, {"zaklad", "1000"}}},
          1210,
-         byRate},
-        {"Doklady|Ostatní závazky", "ZAV2", "UD", received, {}, 1210, byRate},
+         owedByRate},
+        {"Doklady|Ostatní závazky", "ZAV2", "UZ", received, {}, 1210, owedByRate},
         // The customs office is owed the VAT and the duty, not the customs value.
         {"Doklady|Jednotné celní doklady",
          "ZAV_JCD",
-         "UD",
+         "UZ",
          {{"txtDosla", "12.05.2025"},
           {"txtUskut", "12.05.2025"},
           {"txtZaklad22", "1000"},
@@ -235,7 +250,7 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
           {"txtKcs", "1260"}},
          {},
          260,
-         {"311000/343021 210.00", "311000/604000 50.00"}},
+         {"343021/321000 210.00", "518000/321000 50.00"}},
         {"Doklady|Daňové doklady k zálohám",
          "DANZAL",
          "UD",
@@ -246,21 +261,21 @@ TEST_F(ADayOfWork, InTheDoubleEntryFirm)
           {"txtKcs", "1210"}},
          {},
          1210,
-         byRate},
+         {"395001/604000 1000.00", "395001/343021 210.00"}},
         {"Doklady|Daň odvedená odběratelem",
          "DPH_ODNA",
          "UD",
          {{"txtPV", "P"}, {"txtOdvod_dat", "12.05.2025"}, {"txtNarok_dat", "12.05.2025"}, {"txtCastka_dan", "210"}},
          {},
          210,
-         {"311000/604000 210.00"}},
+         {"395001/604000 210.00"}},
         {"Doklady|Interní doklady",
          "UCT5",
          "UD",
          {{"txtUskut", "12.05.2025"}},
-         {{{"text", "Přeúčtování"}, {"md", "518000"}, {"d", "321000"}, {"kcs", "300"}}},
+         {{{"text", "Přeúčtování"}, {"md", "518000"}, {"d", "395001"}, {"kcs", "300"}}},
          300,
-         {"518000/321000 300.00"}},
+         {"518000/395001 300.00"}},
         {"Doklady|Zaúčtování mezd",
          "MZD6",
          "UD",

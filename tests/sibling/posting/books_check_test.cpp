@@ -1,6 +1,6 @@
 #include "framework/context/aplikace.h"
 #include "sibling/core/settings.h"
-#include "support/sibling/books_check.h"
+#include "sibling/documents/books_check.h"
 #include "support/sibling/seeded_host.h"
 #include "tables/sklkarta.h"
 #include "tables/sklpoh.h"

@@ -370,14 +370,14 @@ TEST_F(DirectEdit, DocumentsPostedAndPostedAgainThroughTheirFormsKeepTheTotalsTr
                               .set("id", 2950)
                               .set("doklad", "V2505")
                               .set("druh", "BV")
+                              .set("banucet", "B1")
                               .set("kcs", Decimal(1210))
                               .set("zaplaceno", QDate(2025, 5, 20)));
     oApp.database->append(Record(BANKAR::definition())
                               .set("id", 2951)
                               .set("id_hlava", 2950)
                               .set("kcs", Decimal(1210))
-                              .set("d", "311000")
-                              .set("variabil", "250501"));
+                              .set("d", "604000"));
     const struct {
         const char* menu;
         const char* number;

@@ -23,7 +23,7 @@ class EvidencePosting : public SeededHost {
 protected:
     EvidencePosting()
     {
-        // Its documents are written straight into the tables, on one series that posts every kind alike.
+        // Its documents are written straight into the tables, on series that post every kind alike.
         checkBooks = false;
         for (const Setting<bool>* each :
              {&fconfig.lZibAutoFakVyd, &fconfig.lZibAutoFakPri, &fconfig.lZibAutoPokl, &fconfig.lZibAutoBan,
@@ -31,17 +31,28 @@ protected:
               &fconfig.lZibAutoDanZal, &fconfig.lZibAutoDphOdna, &fconfig.lZibAutoIntDokl, &fconfig.lZibAutoMzdy,
               &fconfig.lZibAutoSklPri, &fconfig.lZibAutoSklVyd})
             each->set(true);
-        // One series that has an account for everything that these documents post, and its like for the stock
-        // issue, as a stock series numbers receipts or issues.
-        for (const auto& [id, series] : {std::pair{9700, "UD"}, {9699, "UV"}})
+        // One series that has an account for everything that these documents post, none of them one of receivables
+        // or payables, which a save keeps equal to their documents; and one each for the receivables and the
+        // payables, on their accounts. The stock documents post on the sample's series of stock.
+        const struct {
+            int id;
+            const char* druh;
+            const char* md;
+            const char* d;
+            const char* vatMd;
+            const char* vatD;
+        } series[] = {{9700, "UD", "395001", "604000", "395001", "343021"},
+                      {9698, "UP", "311000", "604000", "311000", "343021"},
+                      {9697, "UZ", "518000", "321000", "343021", "321000"}};
+        for (const auto& one : series)
             oApp.database->append(RecordOf<CISDOKL>()
-                                      .set(CISDOKL::id, id)
-                                      .set(CISDOKL::druh, series)
+                                      .set(CISDOKL::id, one.id)
+                                      .set(CISDOKL::druh, one.druh)
                                       .set(CISDOKL::nazev, "Účetní doklady")
-                                      .set(CISDOKL::md, "311000")
-                                      .set(CISDOKL::d, "604000")
-                                      .set(CISDOKL::dan22md, "311000")
-                                      .set(CISDOKL::dan22d, "343021"));
+                                      .set(CISDOKL::md, one.md)
+                                      .set(CISDOKL::d, one.d)
+                                      .set(CISDOKL::dan22md, one.vatMd)
+                                      .set(CISDOKL::dan22d, one.vatD));
     }
 };
 
@@ -68,23 +79,32 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         fields.emplace_back("druh", QString(QString(desk) == "P1" ? "PP" : "PE"));
         return fields;
     };
+    // A receivable or payable on the series of its side.
+    const auto in = [](const char* druh, std::vector<std::pair<const char*, Value>> fields) {
+        fields.emplace_back("druh", QString(druh));
+        return fields;
+    };
     const Document documents[] = {
         {"Poklad", "Doklady|Pokladní doklady", at(receipt, "P1"), cashItem, 1210},
         {"PokladC", "Doklady|Archivy|Pokladní doklady", at(receipt, "P1"), cashItem, 1210, true},
         {"Poklad_Z", "Doklady|Pokladní doklady v cizí měně", at(receipt, "P2"), {}, 1210},
         {"PokladZC", "Doklady|Archivy|Pokladní doklady v cizí měně", at(receipt, "P2"), {}, 1210, true},
-        {"Banka", "Doklady|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}, {"d", QString("311000")}}, 1000},
+        {"Banka", "Doklady|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}, {"d", QString("604000")}}, 1000},
         {"BankaC", "Doklady|Archivy|Bankovní výpisy", {{"kcs", base}}, {{"kcs", base}}, 1000, true},
         {"Zapoc1", "Doklady|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500},
         {"Zapoc1C", "Doklady|Archivy|Zápočty", {{"kcs", Value(Decimal(500))}}, {}, 500, true},
-        {"Poh1", "Doklady|Vydané faktury", byRate, {{"dan", QString("21.0")}, {"kcs", base}, {"kcraduct", base}}, 1210},
-        {"Poh2", "Doklady|Ostatní pohledávky", byRate, {}, 1210},
-        {"Zav1", "Doklady|Přijaté faktury", byRate, {}, 1210},
-        {"Zav2", "Doklady|Ostatní závazky", byRate, {}, 1210},
+        {"Poh1",
+         "Doklady|Vydané faktury",
+         in("UP", byRate),
+         {{"dan", QString("21.0")}, {"kcs", base}, {"kcraduct", base}},
+         1210},
+        {"Poh2", "Doklady|Ostatní pohledávky", in("UP", byRate), {}, 1210},
+        {"Zav1", "Doklady|Přijaté faktury", in("UZ", byRate), {}, 1210},
+        {"Zav2", "Doklady|Ostatní závazky", in("UZ", byRate), {}, 1210},
         // What the customs office is owed: the VAT, duty and excise, not the customs value.
         {"Zav_Jcd",
          "Doklady|Jednotné celní doklady",
-         {{"zaklad22", base}, {"dan22", vat}, {"clo", Value(Decimal(50))}, {"kcs", total}},
+         in("UZ", {{"zaklad22", base}, {"dan22", vat}, {"clo", Value(Decimal(50))}, {"kcs", total}}),
          {},
          260},
         {"DanZal", "Doklady|Daňové doklady k zálohám", {{"zaklad2", base}, {"dan2", vat}, {"kcs", total}}, {}, 1210},
@@ -94,12 +114,12 @@ TEST_F(EvidencePosting, EachDocumentFormPostsWhatItSaves)
         {"Mzd6", "Doklady|Zaúčtování mezd", {{"kcs", base}}, {{"kcs", base}, {"d", QString("331000")}}, 1000},
         {"frmsklpri",
          "Doklady|Příjemky",
-         {{"typ", QString("P")}},
+         {{"typ", QString("P")}, {"druh", QString("SP")}},
          {{"typ", QString("1")}, {"cenarad", Value(Decimal(100))}, {"kcs", Value(Decimal(100))}},
          100},
         {"frmsklvyd",
          "Doklady|Výdejky",
-         {{"typ", QString("V")}, {"druh", QString("UV")}},
+         {{"typ", QString("V")}, {"druh", QString("SV")}},
          {{"typ", QString("1")}, {"cenarad", Value(Decimal(100))}, {"kcs", Value(Decimal(100))}},
          100},
     };

@@ -1,9 +1,9 @@
 #include "framework/context/aplikace.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/books_check.h"
 #include "sibling/documents/document_form.h"
 #include "sibling/posting/typed_documents.h"
-#include "support/sibling/books_check.h"
 #include "support/sibling/seeded_host.h"
 
 #include <QMessageBox>
@@ -386,6 +386,41 @@ TEST_P(ForeignPayments, APaymentAtAnotherRateBooksTheRealisedDifference)
     EXPECT_TRUE(faults.contains("Kurzové rozdíly 563000 a 663000: v deníku 43,56, platby -65,34, rozdíl 108,90"));
     gain.set("d", QString("663000"));
     oApp.database->update(gain);
+}
+
+// An invoice in euros paid at rates of its own has left in crowns the share of its own crowns that is left in euros,
+// and nothing once it is paid whole: what the rates made beyond or below is the gain or loss booked.
+TEST_P(ForeignPayments, WhatIsLeftToPayInCrownsIsWhatIsLeftInEurosAtTheInvoicesRate)
+{
+    issueInvoiceInEuros();
+    const auto left = [&] {
+        ui.menu("Doklady|Vydané faktury");
+        ui.choose("zibgrd1", invoice_);
+        ui.page("Doklad");
+        const QString shown = ui.text("txtZbyva").trimmed();
+        ui.closeWindow();
+        return shown;
+    };
+    const struct {
+        const char* rate;
+        const char* amount;
+        const char* left;
+    } payments[] = {{"26", "60.50", "1 518,55"}, {"24", "60.50", "0,00"}};
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.rate);
+        ui.menu("Doklady|Pokladní doklady v cizí měně");
+        beginReceipt("20.05.2025");
+        ui.page("Doklad");
+        ui.enter("txtKurz", payment.rate);
+        ui.page("Položky");
+        typePayment(symbol_.constData(), payment.amount);
+        ui.press("uloz");
+        expectNoBox("the payment is saved without a word");
+        ui.closeWindow();
+        EXPECT_EQ(left(), payment.left);
+    }
+    EXPECT_EQ(invoice().get<QDate>("zaplaceno"), QDate(2025, 5, 20));
+    EXPECT_EQ(invoice().get<Decimal>("zaplcastka"), Decimal(121));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFirms, ForeignPayments, testing::Values(kDoubleEntryFirm, kTaxRecordsFirm),

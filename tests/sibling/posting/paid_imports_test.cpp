@@ -1,12 +1,12 @@
 #include "framework/context/aplikace.h"
 #include "framework/context/settings.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/books_check.h"
 #include "sibling/transfer/agenda_hooks.h"
 #include "sibling/transfer/agenda_transfer.h"
 #include "sibling/transfer/batch.h"
 #include "sibling/transfer/hand_overs.h"
 #include "support/base/temp_folder.h"
-#include "support/sibling/books_check.h"
 #include "support/sibling/seeded_host.h"
 
 #include <gmock/gmock.h>

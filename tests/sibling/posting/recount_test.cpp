@@ -152,7 +152,7 @@ protected:
         ui.enter("txtMena", "EUR");
         ui.enter("txtKcszahr", "40");
         ui.page("Položky");
-        typeStatementLine(ui, "Platba v eurech", "221000", "311000", "1014");
+        typeStatementLine(ui, "Platba v eurech", "221000", "604000", "1014");
         ui.press("uloz");
         ui.answer("leží mimo účetní rok firmy", "Ano");
         return statement;

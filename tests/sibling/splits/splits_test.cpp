@@ -749,7 +749,7 @@ TEST_F(LineSplits, ABankStatementsLinePageSplitsItsLine)
     ui.key(Qt::Key_Tab);
     ui.enter("text", "Úhrady");
     ui.enter("md", "221000");
-    ui.enter("d", "311000");
+    ui.enter("d", "604000");
     ui.enter("kcs", "1000");
     ui.press("cmdRozepis");
     EXPECT_EQ(ui.title(), "Rozepsání řádku");
@@ -784,7 +784,7 @@ TEST_F(LineSplits, ABankLineSplitWholeLeavesNoEmptyLineAndASplitBeyondItIsRefuse
     ui.key(Qt::Key_Tab);
     ui.enter("text", "Úhrady");
     ui.enter("md", "221000");
-    ui.enter("d", "311000");
+    ui.enter("d", "604000");
     ui.enter("kcs", "1000");
     ui.press("cmdRozepis");
     ui.enter("txtNovCastka1", "1200");
@@ -849,7 +849,7 @@ TEST_F(LineSplits, TheLinesOfASplitStandInTheSplitLinesPlaceAndTheLinesAfterThem
         ui.key(Qt::Key_Tab);
         ui.enter("text", "Úhrady");
         ui.enter("md", "221000");
-        ui.enter("d", "311000");
+        ui.enter("d", "604000");
         ui.enter("kcs", amount);
     }
     ui.press("cmdNovyRadek");

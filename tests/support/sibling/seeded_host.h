@@ -4,11 +4,11 @@
 #include "framework/context/product.h"
 #include "framework/context/title.h"
 #include "framework/firms/datzdroj.h"
+#include "sibling/documents/books_check.h"
 #include "sibling/host/app.h"
 #include "sibling/host/product.h"
 #include "support/os/desktop.h"
 #include "support/program/program.h"
-#include "support/sibling/books_check.h"
 #include "support/sibling/seed.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     void TearDown() final
     {
         if (checkBooks && oApp.database && oApp.database->isOpen()) {
-            const QStringList faults = booksFaults(*oApp.database);
+            const QStringList faults = sibling::booksFaults(*oApp.database);
             EXPECT_TRUE(faults.isEmpty()) << "The books disagree with the documents:\n"
                                           << faults.join('\n').toStdString();
         }

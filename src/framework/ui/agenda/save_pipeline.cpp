@@ -35,6 +35,9 @@ Result<Outcome> runTransaction(SavePhases& phases, const SaveTarget& target, con
         return Outcome::Refused;
     progress.step(11);
     ZEPIR_TRY(attempt(target.writeRecord));
+    phases.checkWritten();
+    if (phases.oUklChyby.count() > 0)
+        return Outcome::Refused;
     ZEPIR_TRY(transaction->commit());
     return Outcome::Stored;
 }

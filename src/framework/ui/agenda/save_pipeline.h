@@ -25,6 +25,8 @@ public:
     virtual void faze3_save() {}
     virtual void faze4_fin() {}
     virtual void zauctuj() {}
+    /// Once the record and its posting are written, before the commit: what only the rows as stored can tell.
+    virtual void checkWritten() {}
 
     // After the commit. Whatever the first two leave pending is written in a second transaction.
     virtual void faze5_end() {}

@@ -1,4 +1,4 @@
-#include "support/sibling/books_check.h"
+#include "sibling/documents/books_check.h"
 
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/currency.h"
@@ -14,7 +14,7 @@
 #include <optional>
 #include <set>
 
-namespace zepir {
+namespace zepir::sibling {
 namespace {
 
 using sibling::PaidEvidence;
@@ -168,8 +168,10 @@ private:
                 for (const Record& line : lines) {
                     const std::optional<Owed> owed = paidBy(line, side);
                     checkNamedDocument(header, line, side, owed);
-                    if (!owed)
+                    if (!owed) {
+                        checkUnpairedLine(header, line, side);
                         continue;
+                    }
                     // A line of a desk's own currency pays in it, and in crowns at its document's rate; a refund of
                     // the other side's credit note takes it below nothing.
                     const Decimal amount = sibling::refundedCreditNote(firm_, line, side) ? -line.get<Decimal>("kcs")
@@ -211,6 +213,51 @@ private:
         return sibling::settledInFirmsCurrency(amount, document->get<Decimal>("castka"), document->get<Decimal>("kcs"));
     }
 
+    static QString lineName(const Record& header, const Record& line)
+    {
+        return header.definition().name.toUpper() + " " + text(header, "doklad") + " řádek " +
+               line.get<Decimal>("kcs").toGrouped(2);
+    }
+
+    const QSet<QString>& controlAccounts()
+    {
+        if (!controlAccounts_)
+            controlAccounts_ = sibling::controlAccounts(firm_);
+        return *controlAccounts_;
+    }
+
+    /// A line that pays no document posts to no account of receivables or payables, where it would stand as an open
+    /// item of no document. A cash document's line, which has no accounts of its own to say what it is, bears the
+    /// symbol of no document that its side pays: it would be booked as a sale or an expense in place of the payment
+    /// it was meant to be.
+    void checkUnpairedLine(const Record& header, const Record& line, const QString& side)
+    {
+        const TableDef& shape = line.definition();
+        if (shape.hasField("faktura") || (shape.hasField("id_evid") && line.get<int>("id_evid") != 0))
+            return;
+        if (!taxRecords_ && shape.hasField("md") && shape.hasField("d")) {
+            for (const char* field : {"md", "d"}) {
+                if (const QString account = text(line, field); controlAccounts().contains(account)) {
+                    faults_ << lineName(header, line) + ": účtuje na účet " + account +
+                                   " pohledávek a závazků a nehradí žádný doklad";
+                    return;
+                }
+            }
+        }
+        const QString symbol = text(line, "variabil");
+        if (symbol.isEmpty() || !header.definition().hasField("pokladna"))
+            return;
+        for (const PaidEvidence& evidence : sibling::paidEvidences()) {
+            if ((!side.isEmpty() && evidence.pv != side) || !has(firm_, evidence.table, "variabil"))
+                continue;
+            if (const std::optional<Record> named = firm_.rows(evidence.table).matching("variabil", symbol).first()) {
+                faults_ << lineName(header, line) + ": má variabilní symbol dokladu " + text(*named, "doklad") +
+                               " a nehradí ho";
+                return;
+            }
+        }
+    }
+
     /// A line that names a document pays a live one, of the kind its side pays and, for an invoice or an advance, of
     /// its own currency.
     void checkNamedDocument(const Record& header, const Record& line, const QString& side,
@@ -221,8 +268,7 @@ private:
                            (shape.hasField("faktura") && !text(line, "faktura").isEmpty());
         if (!names)
             return;
-        const QString name = header.definition().name.toUpper() + " " + text(header, "doklad") + " řádek " +
-                             line.get<Decimal>("kcs").toGrouped(2);
+        const QString name = lineName(header, line);
         if (!owed) {
             faults_ << name + ": platí doklad, který neexistuje nebo není jeho druhu";
             return;
@@ -315,15 +361,6 @@ private:
         }
     }
 
-    /// A receivable or payable of another currency than the firm's, which keeps its amount paid in it.
-    static bool keptInCurrency(const Record& document)
-    {
-        const TableDef& table = document.definition();
-        const QString currency = text(document, "mena");
-        return table.hasField("castka") && table.hasField("zaplcastka") && !currency.isEmpty() &&
-               currency.compare(sibling::fconfig.cZibMena().trimmed(), Qt::CaseInsensitive) != 0;
-    }
-
     void checkAccountsFile()
     {
         QHash<int, QString> periods;
@@ -385,10 +422,13 @@ private:
     QString controlAccount(const Record& document, const QString& pv) const
     {
         const std::optional<Record> found = series(text(document, "druh"));
-        if (!found)
-            return {};
-        const QString own = text(*found, pv == "P" ? "md" : "d");
-        return own.isEmpty() ? text(*found, pv == "P" ? "uctmd" : "uctd") : own;
+        return found ? controlAccountOf(*found, pv) : QString();
+    }
+
+    static QString controlAccountOf(const Record& series, const QString& pv)
+    {
+        const QString own = text(series, pv == "P" ? "md" : "d");
+        return own.isEmpty() ? text(series, pv == "P" ? "uctmd" : "uctd") : own;
     }
 
     /// What a receivable or payable owes on its account: a customs document its VAT, duty and excise.
@@ -787,6 +827,7 @@ private:
     Decimal exchange_;
     std::map<QString, Decimal> moneyMoves_;
     std::optional<std::map<QString, Decimal>> ledger_;
+    std::optional<QSet<QString>> controlAccounts_;
     QStringList faults_;
 };
 
@@ -797,4 +838,4 @@ QStringList booksFaults(const Database& firm)
     return BooksCheck(firm).run();
 }
 
-} // namespace zepir
+} // namespace zepir::sibling

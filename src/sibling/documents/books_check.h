@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace zepir {
+namespace zepir::sibling {
 
 /// What disagrees in a sibling firm's books, one line for each account, desk, bank account, card or column, with the
 /// two figures and their difference; none when the books agree with their documents. Only what is posted is held
@@ -15,9 +15,11 @@ namespace zepir {
 ///   account's ledger account moves as its posted documents; the stock account holds the posted receipts less the
 ///   posted issues; the archive journal holds only postings of documents, each of what its document holds, and its
 ///   debits are its credits. A receipt posted on a payables account is a debt there until a posted invoice names it, or
-///   it the invoice; then the invoice is the debt.
+///   it the invoice; then the invoice is the debt. A line of a cash document, statement or internal document that pays
+///   no document posts to no account of receivables or payables.
 /// - Both kinds: a receivable's or payable's amount paid is what the lines of payments and set-offs pay it, and lies
-///   between nothing and its total; each line that names a document names a live one, of the kind and side that it
+///   between nothing and its total; a cash document's line that pays none bears the variable symbol of no document
+///   of the kinds that its side pays; each line that names a document names a live one, of the kind and side that it
 ///   pays and, for an invoice or advance, of its currency; each card's stock is its opening stock and its movements; a
 ///   desk holds its documents, in crowns and in its currency, and a bank account its statements; no card stands below
 ///   zero or below what its movements took out; a card keeps, stock that no movement brought at its own price, by the
@@ -28,6 +30,7 @@ namespace zepir {
 ///   each column's totals are what the money journal's lines give, each expected entry has realised what
 ///   the posted payments and set-offs paid its document, each money document is the sum of its lines, and each
 ///   posted cash document and statement moves its money journal entry by all that it moves.
+/// The save of a document asks it too, inside its transaction, of what it has written.
 QStringList booksFaults(const Database& firm);
 
-} // namespace zepir
+} // namespace zepir::sibling
