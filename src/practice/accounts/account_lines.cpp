@@ -11,6 +11,7 @@
 #include "practice/accounts/tooth_chart.h"
 #include "practice/core/birth_number.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/record_days.h"
 #include "practice/core/settings.h"
 #include "practice/core/tooth_kind.h"
 #include "practice/core/tooth_rules.h"
@@ -111,6 +112,7 @@ void Accounts::store(const Record& line) const
 Result<Account> Accounts::write(const Account& account, const ProcedureEntry& entry)
 {
     ZEPIR_TRY(checkDate(entry.vdat));
+    ZEPIR_TRY(checkLineDay(account, entry.vdat));
     ZEPIR_TRY(checkCode(database_, kProcedure, entry.vkod));
     ZEPIR_TRY(checkCount(entry.vpoc));
     if (entry.vodb != account[UCTY::hodb])
@@ -176,6 +178,13 @@ QString Accounts::addedTooth(const QString& code, const QString& lokalita) const
     return rules && !isBlank(lokalita) && llokal(lokalita, *rules) && toothKindFault(code, lokalita).isEmpty()
                ? lokalita
                : QString();
+}
+
+Status Accounts::checkLineDay(const Account& account, QDate day) const
+{
+    const auto refused = dayRefusal("Datum řádku účtu", day,
+                                    birthDayOf(database_, account[UCTY::id_hlava], account[UCTY::hrod]), workingDate());
+    return refused ? Status(Error{0, *refused}) : Status();
 }
 
 bool Accounts::confirmTooth(const Account& account, const ProcedureEntry& entry) const
@@ -287,6 +296,7 @@ std::vector<RecordOf<UCTYVYK>> Accounts::addedLines(const Account& account, cons
 Result<Account> Accounts::write(const Account& account, const DrugEntry& entry)
 {
     ZEPIR_TRY(checkDate(entry.ldat));
+    ZEPIR_TRY(checkLineDay(account, entry.ldat));
     if (isBlank(entry.lkod))
         return Error{0, "Kód musí být vyplněn!"};
     ZEPIR_TRY(checkQuantity(entry.lmnoz));

@@ -180,6 +180,8 @@ private:
     Status removeLine(const RecordOf<Lines>& line);
     void store(const Record& line) const;
     void addHandingOver(const Account& account, QDate day) const;
+    /// Refuses a line dated after the working day or before the patient's birth.
+    Status checkLineDay(const Account& account, QDate day) const;
     /// Makes the lines that `line` added follow its day, specialty, diagnosis and tooth; where its code is new, the
     /// added codes become those of the new code.
     void followAdditions(const Account& account, const RecordOf<UCTYVYK>& line, bool recoded) const;

@@ -97,7 +97,7 @@ void priceProcedure(const Database& database, LabelProcedure& line, const QStrin
 }
 
 void priceItem(const Database& database, LabelItem& line, const QString& insurer, const QString& laborator,
-               Decimal oldQuantity)
+               Decimal oldQuantity, bool newCode)
 {
     const QString group = line[LABLEKY::ltyp];
     const QString code = line[LABLEKY::lkod];
@@ -105,6 +105,17 @@ void priceItem(const Database& database, LabelItem& line, const QString& insurer
     const ItemList list = itemListOf(group);
     const auto item = Tariff(database).item(list, code, insurer);
     Decimal price = item ? item->get<Decimal>("max") : Decimal();
+    // Each calculation comes from the list when it has one, unless the user typed his own: a typed one belongs to the
+    // quantity that it was typed for, and follows it.
+    const auto follow = [&](Field<LABLEKY, Decimal> field, std::optional<Decimal> perUnit) {
+        const Decimal now = line[field];
+        const bool typed = !perUnit || (!newCode && !oldQuantity.isZero() && !now.isZero() &&
+                                        now != (*perUnit * oldQuantity).rounded(2));
+        if (!typed)
+            line.set(field, (*perUnit * quantity).rounded(2));
+        else if (oldQuantity != quantity && !oldQuantity.isZero())
+            line.set(field, (now * (quantity / oldQuantity)).rounded(2));
+    };
     if (isDentalGroup(group)) {
         Decimal laboratory = item ? (*item)[STOMAGDO::kal] : Decimal();
         const Decimal surgery = item ? (*item)[STOMAGDO::kao] : Decimal();
@@ -114,14 +125,13 @@ void priceItem(const Database& database, LabelItem& line, const QString& insurer
             own = prices.withKey(CENLAB::tags::kod, {code, QString("  ")}).first();
         if (own)
             laboratory = (*own)[CENLAB::kal];
-        line.set(LABLEKY::kal, (laboratory * quantity).rounded(2)).set(LABLEKY::kao, (surgery * quantity).rounded(2));
+        follow(LABLEKY::kal, laboratory);
+        follow(LABLEKY::kao, surgery);
         if (isBlank(line[LABLEKY::kodlab]))
             line.set(LABLEKY::kodlab, code.mid(1, 4));
-    } else if (oldQuantity != quantity && !oldQuantity.isZero()) {
-        // Typed calculations belong to the quantity that they were typed for.
-        const Decimal ratio = quantity / oldQuantity;
-        line.set(LABLEKY::kal, (Decimal(line[LABLEKY::kal]) * ratio).rounded(2));
-        line.set(LABLEKY::kao, (Decimal(line[LABLEKY::kao]) * ratio).rounded(2));
+    } else {
+        follow(LABLEKY::kal, std::nullopt);
+        follow(LABLEKY::kao, std::nullopt);
     }
     line.set(LABLEKY::lcena, (price * quantity).rounded(2));
 }

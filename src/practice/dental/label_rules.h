@@ -27,10 +27,11 @@ Decimal dejsazbu(const Database& database, const QString& insurer);
 /// for the whole count. Without a variant the price stays as typed, as the price of the whole count.
 void priceProcedure(const Database& database, LabelProcedure& line, const QString& insurer);
 
-/// Prices an item line. Dental products take their calculations from the lists; other groups keep what was typed,
-/// scaled when the quantity has changed from `oldQuantity`.
+/// Prices an item line. Dental products take their calculations from the lists, unless the user typed others for the
+/// same code; typed calculations, and those of other groups, are scaled when the quantity has changed from
+/// `oldQuantity`. `newCode` says that the line names another product than its calculations were made for.
 void priceItem(const Database& database, LabelItem& line, const QString& insurer, const QString& laborator,
-               Decimal oldQuantity);
+               Decimal oldQuantity, bool newCode = false);
 
 /// The information that a drug's category deserves, or nothing.
 QString drugCategoryNote(const Database& database, const QString& kod);

@@ -242,7 +242,9 @@ void frmStitky::addProcedurePage()
         .named("varianta")
         .tip("Varianta.")
         .aplLostFocus([this] { recomputeProcedure(); });
-    line.field("Cena", {vykony_, LABVYK::mfc}).named("mfc").mask(kMoneyMask).tip("Cena výkonu.");
+    line.field("Cena", {vykony_, LABVYK::mfc}).named("mfc").mask(kMoneyMask).tip("Cena výkonu.").onChange([this] {
+        typedPrice_[vykony_.recno()] = vykony_[LABVYK::mfc];
+    });
     line.field("Lok.", {vykony_, LABVYK::lokalita})
         .named("vlokalita")
         .mask("!!")
@@ -630,6 +632,13 @@ void frmStitky::recomputeProcedure()
         if (const auto chosen = pick("Vykony", code))
             vykony_.set(LABVYK::vkod, chosen->cKod);
     auto line = vykony_.record();
+    // A price typed directly is the user's: a count of 0 prices nothing, and the count back brings it again.
+    if (isBlank(line[LABVYK::varianta])) {
+        if (!Decimal(line[LABVYK::mfc]).isZero())
+            typedPrice_[vykony_.recno()] = line[LABVYK::mfc];
+        else if (const auto typed = typedPrice_.find(vykony_.recno()); typed != typedPrice_.end())
+            line.set(LABVYK::mfc, typed->second);
+    }
     priceProcedure(database, line, insurer);
     vykony_.update(line);
     refresh();
@@ -670,9 +679,14 @@ void frmStitky::recomputeItem(Decimal oldQuantity)
         return;
     const Database database = stitky_.database();
     auto line = leky_.record();
-    priceItem(database, line, stitky_[LABUCTY::hpoj], stitky_[LABUCTY::laborator], oldQuantity);
+    // The calculations stand for the code they were last made for, or else for the stored one.
+    const auto made = codeOf_.find(leky_.recno());
+    const QString madeFor = made != codeOf_.end() ? made->second : as<QString>(leky_.oldValue(LABLEKY::lkod));
+    const bool newCode = madeFor.trimmed() != line[LABLEKY::lkod].trimmed();
+    priceItem(database, line, stitky_[LABUCTY::hpoj], stitky_[LABUCTY::laborator], oldQuantity, newCode);
     leky_.update(line);
     quantityOf_[leky_.recno()] = line[LABLEKY::lmnoz];
+    codeOf_[leky_.recno()] = line[LABLEKY::lkod];
     if (line[LABLEKY::ltyp] == "1")
         if (const QString note = drugCategoryNote(database, line[LABLEKY::lkod]); !note.isEmpty())
             msg::info(note, "Ambuleky");

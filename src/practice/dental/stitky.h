@@ -57,6 +57,8 @@ private:
     CursorOf<LABLEKY>& leky_ = open<LABLEKY>();
     /// By line, the quantity that its calculations were last made for, while they are not stored yet.
     std::map<RecNo, Decimal> quantityOf_;
+    std::map<RecNo, QString> codeOf_;     ///< the code that a line's calculations were made for
+    std::map<RecNo, Decimal> typedPrice_; ///< of a procedure priced directly, kept while its count is 0
     /// The code and tooth of the other kind last said on leaving a line's localisation, which is not said again.
     QString kindSaid_;
 };

@@ -11,6 +11,7 @@
 #include "platform/expr/expr.h"
 #include "platform/table/database.h"
 #include "platform/widgets/notice.h"
+#include "practice/core/record_days.h"
 #include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/attachments.h"
@@ -548,6 +549,13 @@ bool PrescriptionsPage::validace()
             recepty_.update(prescription);
             fault = prescriptionFault(prescription);
         }
+        const Record& patient = card_.patients().record();
+        if (const auto refused = dayRefusal(
+                "Datum receptu", prescription.get<QDate>("datum"),
+                birthDayOf(card_.patients().database(), patient.get<int>("id"), patient.get<QString>("rod_cis")),
+                workingDate());
+            fault.isEmpty() && refused)
+            fault = *refused;
         if (fault.isEmpty() && prescription.get<bool>("modrpruh") && uconfig.cZibKrajKod().trimmed().isEmpty())
             fault = "Na recepty s modrým pruhem je povinné uvádět kraj. Doplňte kód kraje do nastavení osobní "
                     "konfigurace lékaře.";

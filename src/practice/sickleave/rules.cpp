@@ -266,10 +266,30 @@ bool isOnPaper(const QString& kind)
 
 } // namespace
 
-std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>& others, QDate workingDay)
+std::optional<QString> bornRefusal(QDate from, QDate born)
+{
+    if (from.isNull() || !born.isValid() || from >= born)
+        return std::nullopt;
+    return QString("Začátek neschopnosti %1 nemůže předcházet datu narození pacienta %2.").arg(dtoc(from), dtoc(born));
+}
+
+QString backdatedQuestion(QDate from, QDate workingDay)
+{
+    if (!from.isValid() || from >= workingDay.addDays(-kBackdatedDays))
+        return {};
+    return QString("Neschopnost má začít %1, o %2 dní dříve než pracovní datum %3. Opravdu ji chcete zapsat od "
+                   "tohoto dne?")
+        .arg(dtoc(from))
+        .arg(from.daysTo(workingDay))
+        .arg(dtoc(workingDay));
+}
+
+std::optional<QString> caseRefusal(const Record& row, const std::vector<Record>& others, QDate workingDay, QDate born)
 {
     const QDate from = row.get<QDate>("neschod");
     const QDate to = row.get<QDate>("neschdo");
+    if (const auto unborn = bornRefusal(from, born))
+        return unborn;
     if (!from.isNull() && !to.isNull() && to < from)
         return "Konec neschopnosti nemůže předcházet jejímu začátku!";
     // A case ends on the day it is ended: one with a later end would drop off the open cases while it lasts.

@@ -48,8 +48,16 @@ std::optional<QTime> walkTime(const QString& text);
 
 /// The first fault of a sick-leave case (`HPN`) as it is to be stored, beside the patient's other cases; nothing when
 /// it may be stored. The period, the walks, the reason of the end, the diagnosis of a paper sick note, and that no two
-/// cases of a patient cover one day.
-std::optional<QString> caseRefusal(const Record& sickNote, const std::vector<Record>& others, QDate workingDay);
+/// cases of a patient cover one day; and none begins before the patient was born, where `born` is known.
+std::optional<QString> caseRefusal(const Record& sickNote, const std::vector<Record>& others, QDate workingDay,
+                                   QDate born = {});
+
+/// Why a case cannot begin on `from`: before the patient was born, where `born` is known.
+std::optional<QString> bornRefusal(QDate from, QDate born);
+/// Days before the working day beyond which a case's start is asked for before it is written.
+inline constexpr int kBackdatedDays = 3;
+/// The question asked of a case that begins on `from`, well before the working day; empty for one that is not.
+QString backdatedQuestion(QDate from, QDate workingDay);
 
 /// Why a case as edited may not replace the case as stored: the register keeps the start and diagnosis of an accepted
 /// RDPN1 and the end of an accepted RDPN3, and the card keeps what the register holds. Nothing when it may.

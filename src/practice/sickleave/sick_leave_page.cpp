@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/widgets/notice.h"
 #include "practice/core/print_guard.h"
+#include "practice/core/record_days.h"
 #include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/core/text_formats.h"
@@ -236,12 +237,22 @@ bool SickLeavePage::validace()
         }
         std::optional<QString> fault = stored ? filedChangeRefusal(*stored, row) : std::nullopt;
         if (!fault)
-            fault = caseRefusal(row, all, workingDate());
+            fault = caseRefusal(row, all, workingDate(), patientBorn());
         if (fault) {
             cases_.goTo(recno);
             card_.refresh();
             card_.warn(*fault);
             return false;
+        }
+        // A start moved far back is asked for once, when it is typed.
+        const QDate from = row.get<QDate>("neschod");
+        const bool own = row.get<QString>("typ").trimmed().toInt() <= 2;
+        if (const QString question = own ? backdatedQuestion(from, workingDate()) : QString();
+            !question.isEmpty() && (!stored || stored->get<QDate>("neschod") != from)) {
+            cases_.goTo(recno);
+            card_.refresh();
+            if (!msg::lanone(question, false, "Neschopenky"))
+                return false;
         }
         cases_.update(row.set(HPN::rod_cis, card_.patients()[KARTA::rod_cis]));
     }
@@ -264,7 +275,13 @@ void SickLeavePage::store(const Record& row)
 
 std::optional<QString> SickLeavePage::caseFault(const Record& row) const
 {
-    return caseRefusal(row, patientsCases(), workingDate());
+    return caseRefusal(row, patientsCases(), workingDate(), patientBorn());
+}
+
+QDate SickLeavePage::patientBorn() const
+{
+    const Record& patient = card_.patients().record();
+    return birthDayOf(card_.patients().database(), patient.get<int>("id"), patient.get<QString>("rod_cis"));
 }
 
 RecordOf<HPN> SickLeavePage::newCaseRow() const
@@ -316,6 +333,8 @@ void SickLeavePage::newCase()
     // Every case but a new electronic one, which starts today, begins on a day that the paper or the patient's
     // note tells, with its diagnosis: both are asked before anything is stored.
     dlg_hpnruc paper(card_.patients().database());
+    paper.ldNarozen = patientBorn();
+    paper.lAskBackdated = kind.lnTyp <= 2;
     if (kind.lnTyp >= 2) {
         paper.ldNeschopenOd = workingDate();
         if (kind.lnTyp >= 3)

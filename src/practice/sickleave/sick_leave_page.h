@@ -47,6 +47,7 @@ private:
     void store(const Record& row);
     /// Why a case may not be stored as it stands, beside the patient's other cases.
     std::optional<QString> caseFault(const Record& row) const;
+    QDate patientBorn() const;
     /// The patient's cases, those being edited as they stand in the edit.
     std::vector<Record> patientsCases() const;
     /// A report or a request on a case, with the case's and the doctor's fields that both carry.

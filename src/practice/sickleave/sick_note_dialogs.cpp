@@ -290,6 +290,13 @@ bool dlg_hpnruc::accept()
                       *from_);
     if (const Status known = checkCode(database_, kDiagnosis, diagnoza_.trimmed()); !known)
         return refuse(known.error().text, *diagnosis_);
+    if (const auto unborn = bornRefusal(od_, ldNarozen))
+        return refuse(*unborn, *from_);
+    if (const QString question = lAskBackdated ? backdatedQuestion(od_, workingDate()) : QString();
+        !question.isEmpty() && !msg::lanone(question, false, windowTitle())) {
+        from_->focus();
+        return false;
+    }
     ldNeschopenOd = od_;
     lcDiagnoza = diagnoza_.trimmed();
     return true;

@@ -38,6 +38,9 @@ public:
     explicit dlg_hpnruc(Database database);
 
     QDate ldNeschopenOd;
+    QDate ldNarozen; ///< of the patient, before which no case begins
+    /// Whether a start far back is asked for: a note taken over began where another doctor issued it.
+    bool lAskBackdated = true;
     QString lcDiagnoza;
 
 protected:

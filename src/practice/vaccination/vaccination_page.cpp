@@ -9,6 +9,7 @@
 #include "platform/expr/expr.h"
 #include "platform/net/json_text.h"
 #include "platform/table/database.h"
+#include "practice/core/record_days.h"
 #include "practice/core/sent_documents.h"
 #include "practice/core/settings.h"
 #include "practice/prescriptions/service_calls.h"
@@ -216,7 +217,18 @@ bool VaccinationPage::validace()
             card_.warn(*kept);
             return false;
         }
-        if (!vaccination.isDeleted() && !askSameDose(recno, vaccination))
+        if (vaccination.isDeleted())
+            continue;
+        const Record& patient = card_.patients().record();
+        if (const auto refused = dayRefusal(
+                "Datum očkování", vaccination.get<QDate>("datum"),
+                birthDayOf(practice, patient.get<int>("id"), patient.get<QString>("rod_cis")), workingDate())) {
+            ockovani_.goTo(recno);
+            card_.refresh();
+            card_.warn(*refused);
+            return false;
+        }
+        if (!askSameDose(recno, vaccination))
             return false;
         const QDate given = vaccination[OCKOVANI::datum];
         const QDate expiry = vaccination[OCKOVANI::datexp];

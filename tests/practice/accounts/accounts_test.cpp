@@ -89,17 +89,36 @@ TEST(Reimbursement, FollowsTheCodeOfTheLine)
         EXPECT_EQ(reimbursementOf(device, ItemList::Szm, code), paid);
 }
 
+TEST_F(AccountService, ALineIsDatedNeitherAfterTheWorkingDayNorBeforeTheBirth)
+{
+    const Account account = addAccount(addPatient());
+    const QDate born(1980, 1, 1); // as the birth number tells, the card giving no date
+    const struct {
+        QDate day;
+        QString refusal;
+    } days[] = {
+        {today.addDays(1), "Datum řádku účtu 06.04.2025 nemůže být pozdější než pracovní datum 05.04.2025."},
+        {born.addDays(-1), "Datum řádku účtu 31.12.1979 nemůže předcházet datu narození pacienta 01.01.1980."},
+    };
+    for (const auto& [day, refusal] : days) {
+        EXPECT_EQ(accounts.write(account, ProcedureEntry{0, day, "09543"}).error().text, refusal);
+        EXPECT_EQ(accounts.write(account, DrugEntry{0, day, "1", "0012345", 1}).error().text, refusal);
+    }
+    EXPECT_EQ(db.rows<UCTYVYK>().count(), 1);
+    EXPECT_EQ(db.rows<UCTYLEKY>().count(), 1);
+}
+
 TEST_F(AccountService, AHeaderIsNeverStoredBeforeTheMonthOfItsLines)
 {
-    const QDate december(2026, 12, 28);
-    const QDate january(2027, 1, 1);
-    const QString refused = "Účet s datem 28.12.2026 nemůže mít řádek z pozdějšího měsíce (01.01.2027).";
+    const QDate december(2024, 12, 28);
+    const QDate january(2025, 1, 1);
+    const QString refused = "Účet s datem 28.12.2024 nemůže mít řádek z pozdějšího měsíce (01.01.2025).";
     Account account = addAccount(addPatient(), january);
 
     EXPECT_THAT(accounts.changeHeader(Account(account).set(UCTY::hdat, december)).error().text, HasText(refused));
     EXPECT_EQ(stored(account)[UCTY::hdat], january);
     // Any day of the month is the month's.
-    ASSERT_OK(accounts.changeHeader(Account(account).set(UCTY::hdat, QDate(2027, 1, 31))));
+    ASSERT_OK(accounts.changeHeader(Account(account).set(UCTY::hdat, QDate(2025, 1, 31))));
 
     account = addAccount(addPatient("Nová Eva", "85-51-01/1233"), december);
     ProcedureEntry late = ProcedureEntry::of(*db.matching(UCTYVYK::hciv, account[UCTY::hciv]).first());
@@ -118,7 +137,7 @@ TEST_F(AccountService, AHeaderIsNeverStoredBeforeTheMonthOfItsLines)
                 HasText(refused));
     EXPECT_EQ(db.matching(UCTYVYK::vdat, january).count(), 1);
     EXPECT_EQ(db.matching(UCTYLEKY::ldat, january).count(), 1);
-    ASSERT_OK(accounts.write(account, ProcedureEntry{0, QDate(2026, 12, 31), "09543"}));
+    ASSERT_OK(accounts.write(account, ProcedureEntry{0, QDate(2024, 12, 31), "09543"}));
 }
 
 TEST_F(AccountService, ChoosesTheWorkplaceByInsurerAndSpecialty)

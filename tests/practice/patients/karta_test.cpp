@@ -726,13 +726,14 @@ TEST_F(PatientCard, AChangeOfTheWorkingDateReachesTheOpenCardsNewLinesButNotADat
     EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], today);
 
     // A day that the user typed stays his.
-    ui.type("vdat", yesterday.toString("dd.MM.yyyy"));
+    const QDate typed = today.addDays(-3);
+    ui.type("vdat", typed.toString("dd.MM.yyyy"));
     ui.key(Qt::Key_Return);
     oApp.oMojeAplikace->setDatum(today.addDays(-2));
     ui.type("vkod", "09543");
     ui.key(Qt::Key_Return);
     writeFromTheCount();
-    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], yesterday);
+    EXPECT_EQ(db.rows<UCTYVYK>().last().value()[UCTYVYK::vdat], typed);
 }
 
 TEST_F(PatientCard, TheDraftOfANewAccountIsNotListedAsAnOpenOne)

@@ -189,6 +189,29 @@ TEST_F(PrescriptionCard, NeitherSavedNorPrintedWithoutItsDosage)
     EXPECT_TRUE(printers.jobs.empty());
 }
 
+TEST_F(PrescriptionCard, APrescriptionIsDatedNeitherAfterTheWorkingDayNorBeforeTheBirth)
+{
+    openPrescriptions();
+    ui.press("cmdNovyRecept");
+    ui.enter("txtKod", "0000002");
+    ui.enter("txtDs", "1-0-1");
+    // The patient's birth number tells his birth, as his card gives no date.
+    for (const auto& [typed, refusal] :
+         {std::pair("03.01.2030", "Datum receptu 03.01.2030 nemůže být pozdější než pracovní datum 05.04.2025."),
+          std::pair("31.12.1979", "Datum receptu 31.12.1979 nemůže předcházet datu narození pacienta 01.01.1980.")}) {
+        ui.enter("datum", typed);
+        ui.enter("platdo", "01.01.2031");
+        save();
+        ui.answer(refusal);
+        EXPECT_FALSE(db.rows<RECEPTY>().exists());
+        EXPECT_EQ(ui.text("datum"), typed);
+    }
+    ui.enter("datum", "05.04.2025");
+    ui.enter("platdo", "19.04.2025");
+    save();
+    EXPECT_EQ(db.rows<RECEPTY>().count(), 1);
+}
+
 TEST_F(PrescriptionCard, ADrugTypedByItsNameIsLookedUpInTheList)
 {
     openPrescriptions();

@@ -72,8 +72,8 @@ TEST_F(CardForms, AFormProposesTheDiagnosisThatTheAccountHoldsRatherThanThePract
 TEST_F(CardForms, TheRequestTakesTheNewestLineWithADiagnosisOfAnyOfThePatientsAccounts)
 {
     const Patient patient = addPatient();
-    const Account december = addAccount(patient, QDate(2026, 12, 10));
-    const Account january = addAccount(patient, QDate(2027, 1, 4));
+    const Account december = addAccount(patient, QDate(2024, 12, 10));
+    const Account january = addAccount(patient, QDate(2025, 1, 4));
     for (const Account& account : {december, january})
         db.matching(UCTY::hciv, account[UCTY::hciv]).set(UCTY::hpridg, QString("Z000"));
     db.matching(UCTY::hciv, december[UCTY::hciv]).set(UCTY::hukl, QString("X"));

@@ -183,25 +183,57 @@ TEST_F(Registry, AVaccineExpiredBeforeTheDayItWasGivenIsSavedOnlyWhenTheUserSays
     ui.press("cmdNoveOckovani");
     ui.press("OK");
     ui.enter("txtOcklatka", "0212345");
-    ui.enter("txtDatum", "31.12.2026");
-    ui.enter("txtDatExp", "01.06.2026");
+    ui.enter("txtDatum", "31.12.2024");
+    ui.enter("txtDatExp", "01.06.2024");
     save();
-    ui.answer("Očkovací látka TETAVAX byla v den aplikace 31.12.2026 již prošlá (expirace 01.06.2026).", "Ne");
+    ui.answer("Očkovací látka TETAVAX byla v den aplikace 31.12.2024 již prošlá (expirace 01.06.2024).", "Ne");
     EXPECT_EQ(db.rows<OCKOVANI>().count(), 0);
-    EXPECT_EQ(ui.text("txtDatExp"), "01.06.2026") << "what was typed stays";
+    EXPECT_EQ(ui.text("txtDatExp"), "01.06.2024") << "what was typed stays";
 
     save();
-    ui.answer("byla v den aplikace 31.12.2026 již prošlá", "Ano");
+    ui.answer("byla v den aplikace 31.12.2024 již prošlá", "Ano");
     ASSERT_EQ(db.rows<OCKOVANI>().count(), 1);
-    EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::datexp], QDate(2026, 6, 1));
+    EXPECT_EQ((*db.rows<OCKOVANI>().first())[OCKOVANI::datexp], QDate(2024, 6, 1));
 
     ui.press("cmdNoveOckovani");
     ui.press("OK");
     ui.enter("txtOcklatka", "0212345");
-    ui.enter("txtDatum", "01.06.2026");
-    ui.enter("txtDatExp", "01.06.2026");
+    ui.enter("txtDatum", "01.06.2024");
+    ui.enter("txtDatExp", "01.06.2024");
     save();
     EXPECT_EQ(db.rows<OCKOVANI>().count(), 2) << "a vaccine is good on its last day, and the first stays unasked";
+}
+
+// A dose is given on a day that has come, to a patient who was born.
+TEST_F(Registry, ADoseDatedAfterTheWorkingDayOrBeforeTheBirthIsRefused)
+{
+    station.add(RecordOf<EO_LATKA>().set(EO_LATKA::kod, "0212345").set(EO_LATKA::naz, "TETAVAX"));
+    const Patient patient = addPatient();
+    const QDate born(1984, 3, 14);
+    db.matching(KARTA::id, patient[KARTA::id]).set(KARTA::dat_nar, born);
+    openVaccinations();
+    ui.press("cmdNoveOckovani");
+    ui.press("OK");
+    ui.enter("txtOcklatka", "0212345");
+    const struct {
+        QDate given;
+        QString refusal;
+    } days[] = {
+        {today.addDays(1),
+         "Datum očkování " + dtoc(today.addDays(1)) + " nemůže být pozdější než pracovní datum " + dtoc(today) + "."},
+        {born.addDays(-1),
+         "Datum očkování " + dtoc(born.addDays(-1)) + " nemůže předcházet datu narození pacienta " + dtoc(born) + "."},
+    };
+    for (const auto& [given, refusal] : days) {
+        ui.enter("txtDatum", dtoc(given));
+        save();
+        ui.answer(refusal);
+        EXPECT_EQ(db.rows<OCKOVANI>().count(), 0);
+        EXPECT_EQ(ui.text("txtDatum"), dtoc(given)) << "what was typed stays";
+    }
+    ui.enter("txtDatum", dtoc(today));
+    save();
+    EXPECT_EQ(db.rows<OCKOVANI>().count(), 1);
 }
 
 TEST_F(Registry, TheRecordOfGivenVaccinationsAsksHowToFindThePatientAndShowsBothLists)
