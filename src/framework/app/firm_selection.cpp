@@ -121,7 +121,9 @@ bool take(const Firm& firm)
     takeIdentity(firm);
     const QString folder = withSlash(resolvePath(firm.datapath));
     // The register's copy of a practice is trusted, so damage done since then shows only here.
-    const std::optional<Firm> damaged = folderExists(folder) ? damagedFirm(firm) : missingFirm(firm);
+    const std::optional<Firm> damaged = !firm.damage.isEmpty() ? firm
+                                        : folderExists(folder) ? damagedFirm(firm)
+                                                               : missingFirm(firm);
     if (damaged)
         msg::fatalchyba(damageNotice(*damaged), oApp.oMojeAplikace->oFirmWords.damaged);
     const bool taken = !damaged && oApp.oMojeAplikace->pre_test_firm() && canOpen(folder);

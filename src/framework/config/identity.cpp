@@ -2,6 +2,8 @@
 
 #include "framework/config/zumpa.h"
 
+#include <QRandomGenerator>
+
 namespace zepir {
 
 QString dejfirmu(const zumpa& store)
@@ -62,6 +64,22 @@ QString dejverzidat(const zumpa& store)
 void ulozverzidat(zumpa& store, const QString& version)
 {
     store.write({"VERZEDAT"}, "hodn_chr", version);
+}
+
+QString practiceStamp(const zumpa& store)
+{
+    return store.read<QString>({"RAZITKO"}, "hodn_chr").trimmed();
+}
+
+QString givePracticeStamp(zumpa& store)
+{
+    QString stamp = practiceStamp(store);
+    if (stamp.isEmpty()) {
+        auto* random = QRandomGenerator::system();
+        stamp = QString::number(random->generate64(), 36) + QString::number(random->generate64(), 36);
+        store.write({"RAZITKO"}, "hodn_chr", stamp);
+    }
+    return stamp;
 }
 
 QDate dejvalid(const zumpa& store)

@@ -30,6 +30,12 @@ void ulozzpracrok(zumpa& store, int year);
 QString dejverzidat(const zumpa& store);
 void ulozverzidat(zumpa& store, const QString& version);
 
+/// Tells this practice's records beside its data from those of a practice that its folder held before: random, given
+/// once and carried by its backups. Empty until `givePracticeStamp`.
+QString practiceStamp(const zumpa& store);
+/// The stamp, given now when the practice has none.
+QString givePracticeStamp(zumpa& store);
+
 /// The day of the last full validity test.
 QDate dejvalid(const zumpa& store);
 void ulozvalid(zumpa& store, QDate day);

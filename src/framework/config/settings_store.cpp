@@ -1,6 +1,7 @@
 #include "framework/config/settings_store.h"
 
 #include "framework/config/id_service.h"
+#include "framework/config/identity.h"
 #include "framework/config/secret_key.h"
 #include "framework/config/user_key.h"
 #include "framework/config/user_standing.h"
@@ -205,6 +206,8 @@ Status openFirmSettings()
     ZEPIR_TRY(store);
     // A practice restored from another data source brings secrets under another key.
     const auto forgotten = attempt([&]() -> Result<QStringList> {
+        // Given before any backup of the practice, so that each tells its own records beside the data.
+        givePracticeStamp(**store);
         return forgetForeignSecrets(**store, {Level::Firm, Level::User});
     });
     ZEPIR_TRY(forgotten);

@@ -31,6 +31,11 @@ QString databaseIn(const QString& practiceFolder)
     return joinPath(practiceFolder, oApp.oMojeAplikace->cDatabaze1.toLower() + ".dbc");
 }
 
+QString sentNotesFolder(const QString& practiceFolder)
+{
+    return withSlash(joinPath(practiceFolder, "ODESLANO"));
+}
+
 QString commonFolder(const QString& dataSource)
 {
     return folderIn(dataSource, "SPOLECNE");

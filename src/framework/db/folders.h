@@ -22,6 +22,11 @@ QString defaultsFolder(const QString& dataSource = {});
 /// The side print templates of a version ("20261"), by default the running one.
 QString sideTemplatesFolder(const QString& dataSource = {}, const QString& version = {});
 
+/// Where the practice keeps what it sent to the state services, "ODESLANO/".
+QString sentNotesFolder(const QString& practiceFolder);
+/// The prefix of its subfolders that hold what practices that the folder held before had sent.
+inline constexpr char kReplacedNotesPrefix[] = "NAHRAZENO_";
+
 /// The seven that a practice may have: BITMAPY, ZALOHY, DAVKY, ODSUNUTO, MEDIA, DEKURZY and ERECEPTY.
 const QStringList& practiceSubfolders();
 

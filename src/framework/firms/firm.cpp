@@ -95,6 +95,12 @@ Firm missingFirm(const Firm& row)
 
 QString damageNotice(const Firm& firm)
 {
+    if (firm.needsNewerProgram) {
+        return QString("Ordinaci \"%1\" ve složce %2 nelze otevřít: její data (verze %3) jsou novější, než zná tento "
+                       "program (verze dat %4).\n\nNa této stanici je starší verze programu. Nainstalujte na ni "
+                       "stejnou verzi programu, jakou mají ostatní stanice; data ordinace zůstala beze změny.")
+            .arg(firm.nazev.trimmed(), firm.datapath, firm.verzedat, currentDataVersion());
+    }
     if (firm.awaitingUpgrade) {
         return QString("Ordinaci \"%1\" ve složce %2 nelze otevřít: její data (verze %3) čekají na upgrade na "
                        "verzi %4.\n\nUpgrade povolíte v okně Supersprávce tlačítkem Upgrade firem; při příštím "

@@ -32,6 +32,9 @@ struct Firm {
     bool missing = false;
     /// Of an older data version that this program upgrades, left out of the last upgrade: listed, not opened.
     bool awaitingUpgrade = false;
+    /// Of a data version newer than this program's, which only a newer program opens: listed, not opened, so that
+    /// the user learns to update this station rather than start again.
+    bool needsNewerProgram = false;
 
     bool isCached() const { return !aplikace.isEmpty() && !verzedat.isEmpty(); }
 };

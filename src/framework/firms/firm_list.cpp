@@ -63,6 +63,31 @@ std::optional<Firm> waitingForUpgrade(Firm firm)
     return firm;
 }
 
+/// Of this product, in a data version that a newer program made: the list names it, so that the station is updated
+/// rather than the practice taken for absent.
+bool isOfNewerVersion(const Firm& firm)
+{
+    return !oApp.llParLoader && firm.aplikace == oApp.oMojeAplikace->cDatabaze1 &&
+           get_str_ver(firm.verzedat) > get_str_ver(currentDataVersion());
+}
+
+std::optional<Firm> ofNewerVersion(Firm firm)
+{
+    firm.needsNewerProgram = true;
+    firm.damage = QString("Data jsou verze %1, kterou zná až novější program.").arg(firm.verzedat.trimmed());
+    return firm;
+}
+
+/// What the list shows of a practice that this program does not open as it stands, or nothing.
+std::optional<Firm> notBelonging(const Firm& firm)
+{
+    if (awaitsUpgrade(firm))
+        return waitingForUpgrade(firm);
+    if (isOfNewerVersion(firm))
+        return ofNewerVersion(firm);
+    return std::nullopt;
+}
+
 // A shared register also names the practices that other stations keep on their own disks.
 bool liesOnAnotherStation(const Firm& firm)
 {
@@ -81,8 +106,8 @@ public:
     std::optional<Firm> listed(const Firm& row)
     {
         if (row.isCached() && !belongs(row)) {
-            if (caching_ && awaitsUpgrade(row) && folderExists(row.datapath))
-                return waitingForUpgrade(row);
+            if (caching_ && folderExists(row.datapath))
+                return notBelonging(row);
             return caching_ ? std::nullopt : readFromFolder(row);
         }
         if (onNetwork_ && liesOnAnotherStation(row))
@@ -109,7 +134,7 @@ private:
         if (caching_ || belongs(*firm))
             remember(*firm);
         if (!belongs(*firm))
-            return awaitsUpgrade(*firm) ? waitingForUpgrade(*firm) : std::nullopt;
+            return notBelonging(*firm);
         return firm;
     }
 

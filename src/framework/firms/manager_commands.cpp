@@ -17,6 +17,8 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 
+#include <algorithm>
+
 namespace zepir {
 namespace {
 
@@ -29,10 +31,30 @@ std::shared_ptr<zumpa> settingsOf(const Firm& firm, const QString& failure)
     return settings.valueOr(nullptr);
 }
 
+/// A practice that only a newer program opens means that this station is behind, not that its practice is gone: the
+/// user is told so before he starts another.
+bool addsBesideNewerData()
+{
+    const std::optional<FirmList> firms = dejfirmy();
+    if (!firms)
+        return false;
+    const auto newer = std::ranges::find_if(*firms, &Firm::needsNewerProgram);
+    if (newer == firms->end())
+        return true;
+    return msg::lanone(QString("V datovém zdroji je ordinace \"%1\" s daty verze %2, kterou zná až novější program: "
+                               "na této stanici je starší verze programu, a proto ji zde nelze otevřít.\r"
+                               "Nainstalujte na tuto stanici stejnou verzi programu, jakou mají ostatní stanice.\r\r"
+                               "Přesto chcete založit novou ordinaci?")
+                           .arg(newer->nazev.trimmed(), newer->verzedat.trimmed()),
+                       false, "Založení nové firmy");
+}
+
 // Adding, copying and importing switch off no change marking: the rows it would mark need a field `zmena`, which no
 // table of the practice has.
 void add(frmspravce2& manager)
 {
+    if (!addsBesideNewerData())
+        return;
     dlgpridejfirmu dialog;
     if (!dialog.run())
         return;

@@ -45,10 +45,11 @@ void zibstrom::init_faze2(FirmList firms)
         const bool newPractice = !previous || !isSamePractice(*previous, firm);
         if (newPractice)
             year = practice = addNode(root,
-                                      firm.nazev.trimmed() + (firm.missing            ? " (chybí)"
-                                                              : firm.awaitingUpgrade  ? " (čeká na upgrade)"
-                                                              : firm.damage.isEmpty() ? ""
-                                                                                      : " (poškozená)"),
+                                      firm.nazev.trimmed() + (firm.missing             ? " (chybí)"
+                                                              : firm.awaitingUpgrade   ? " (čeká na upgrade)"
+                                                              : firm.needsNewerProgram ? " (novější verze dat)"
+                                                              : firm.damage.isEmpty()  ? ""
+                                                                                       : " (poškozená)"),
                                       "kntmod");
         if (firms_.poc_roku(firm) > 1 && (newPractice || previous->zpracrok != firm.zpracrok))
             year = addNode(practice, QString("rok %1").arg(firm.zpracrok), "knmodr");

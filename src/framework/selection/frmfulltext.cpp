@@ -4,11 +4,14 @@
 #include "framework/context/msg.h"
 #include "framework/context/settings.h"
 #include "framework/selection/fulltext.h"
+#include "framework/selection/fulltext_index.h"
 #include "platform/core/clock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStorageInfo>
 
 namespace zepir {
 namespace {
@@ -20,6 +23,30 @@ const QString kTitle = "Fulltextové indexování";
 QString longDate(QDate date)
 {
     return date.isValid() ? QLocale(QLocale::Czech).toString(date, "d. MMMM yyyy") : QString();
+}
+
+/// What the build's work file takes, at most, of each occurrence of a word.
+constexpr qint64 kWorkBytesPerOccurrence = 9;
+
+QString megabytes(qint64 bytes)
+{
+    return QLocale(QLocale::Czech).toString((bytes + (1 << 20) - 1) >> 20);
+}
+
+/// Why the temporary folder cannot take the build's work file, or nothing. The index there tells how many
+/// occurrences the new one will have, about; without one the build is left to say it once it runs out.
+QString lackOfRoom(const Database& database)
+{
+    if (!database.hasTable(kFullTextWords))
+        return {};
+    const qint64 needed = kWorkBytesPerOccurrence * database.rows(kFullTextWords).sum("pocet").toScaled(0);
+    const QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    const QStorageInfo disk(QDir::tempPath());
+    if (!disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= needed)
+        return {};
+    return QString("Ve složce pro pracovní soubory %1 není dost místa na tvorbu fulltextového indexu: je potřeba asi "
+                   "%2 MB, volných je %3 MB.\rUvolněte místo na disku a indexování spusťte znovu.")
+        .arg(folder, megabytes(needed), megabytes(disk.bytesAvailable()));
 }
 
 } // namespace
@@ -59,7 +86,12 @@ bool frmfulltext::do_it()
 
 bool frmfulltext::rebuild()
 {
+    if (const QString lack = lackOfRoom(practiceDatabase()); !lack.isEmpty()) {
+        msg::vystraha(lack, kTitle);
+        return false;
+    }
     bool built = false;
+    std::optional<Error> failed;
     run([&] {
         cusfulltext builder(practiceDatabase());
         qint64 total = 0;
@@ -75,7 +107,13 @@ bool frmfulltext::rebuild()
             return break_it();
         };
         builder.betweenPortions = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-        built = builder.indexuj_databazi();
+        // A build that fails leaves the index as it stands, unfinished where it had begun to write it, and the
+        // program goes on.
+        try {
+            built = builder.indexuj_databazi();
+        } catch (const Failure& failure) {
+            failed = failure.error();
+        }
         if (!built) {
             giveUp();
             return;
@@ -85,6 +123,8 @@ bool frmfulltext::rebuild()
     });
     if (built)
         msg::info("Fulltextový index byl vytvořen.", kTitle);
+    else if (failed)
+        msg::vystraha("Fulltextový index se nepodařilo vytvořit.\r" + failed->text, kTitle);
     return built;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/collation.h"
 #include "platform/core/error.h"
+#include "platform/os/temp.h"
 #include "platform/table/errors.h"
 
 #include <QDir>
@@ -80,14 +81,10 @@ void releaseFreedMemory()
 
 RunFile::RunFile()
 {
-    file_.setFileTemplate(QDir::tempPath() + "/zepir-index-XXXXXX");
-    if (!file_.open())
-        throw Failure(TableError::kInputOutput,
-                      QString("Nelze vytvořit pracovní soubor fulltextového indexu: %1").arg(file_.errorString()));
-#ifdef Q_OS_UNIX
-    // Open, it needs no name: a build that is killed leaves nothing in the temporary folder.
-    QFile::remove(file_.fileName());
-#endif
+    // It never has a name in the folder, so that a build killed at any moment leaves nothing there.
+    if (!openNamelessFile(file_, QDir::tempPath()))
+        throw Failure(TableError::kInputOutput, "Nelze vytvořit pracovní soubor fulltextového indexu ve složce " +
+                                                    QDir::toNativeSeparators(QDir::tempPath()) + '.');
 }
 
 qint64 RunFile::append(const QByteArray& bytes)
@@ -95,9 +92,8 @@ qint64 RunFile::append(const QByteArray& bytes)
     const std::lock_guard lock(mutex_);
     const qint64 at = size_;
     if (!file_.seek(at) || file_.write(bytes) != bytes.size())
-        throw Failure(
-            TableError::kDiskFull,
-            QString("Nelze zapsat pracovní soubor fulltextového indexu (je disk plný?): %1").arg(file_.errorString()));
+        throw Failure(TableError::kDiskFull, "Nelze zapsat pracovní soubor fulltextového indexu do složky " +
+                                                 QDir::toNativeSeparators(QDir::tempPath()) + " (je disk plný?).");
     size_ += bytes.size();
     return at;
 }
@@ -107,8 +103,8 @@ QByteArray RunFile::read(qint64 offset, qint64 size) const
     const std::lock_guard lock(mutex_);
     QByteArray bytes;
     if (!file_.seek(offset) || (bytes = file_.read(size)).size() != size)
-        throw Failure(TableError::kInputOutput,
-                      QString("Nelze číst pracovní soubor fulltextového indexu: %1").arg(file_.errorString()));
+        throw Failure(TableError::kInputOutput, "Nelze číst pracovní soubor fulltextového indexu ve složce " +
+                                                    QDir::toNativeSeparators(QDir::tempPath()) + '.');
     return bytes;
 }
 

@@ -3,9 +3,9 @@
 #include "framework/selection/word_places.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringView>
-#include <QTemporaryFile>
 
 #include <atomic>
 #include <functional>
@@ -44,7 +44,7 @@ private:
 
     mutable std::mutex mutex_;
     std::mutex runMutex_; ///< held while a run is appended in pieces
-    mutable QTemporaryFile file_;
+    mutable QFile file_;
     qint64 size_ = 0;
     std::shared_ptr<std::atomic<qint64>> held_ = std::make_shared<std::atomic<qint64>>(0);
 };

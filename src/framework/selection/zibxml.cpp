@@ -404,6 +404,27 @@ pugi::xml_node xml::vytvorelement(const QString& name, const Value& data, pugi::
 
 void xml::dejtable(pugi::xml_node start, int parentRow, int parentCursor, const QString& parentName, int depth)
 {
+    // Measured without recursion, so that a document of any depth is refused before its first row: the elements below
+    // the start count, which the mapping recurses into.
+    int deepest = 0;
+    std::vector<std::pair<pugi::xml_node, int>> pending = {{start, 0}};
+    while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, level);
+        if (std::max(depth, -1) + 1 + deepest > kDeepestMapping)
+            throw Failure(0, QString("Dokument XML je vnořen hlouběji než do %1 úrovní, takový nelze převzít.")
+                                 .arg(kDeepestMapping));
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element)
+                pending.emplace_back(child, level + 1);
+        }
+    }
+    mapSubtree(start, parentRow, parentCursor, parentName, depth);
+}
+
+void xml::mapSubtree(pugi::xml_node start, int parentRow, int parentCursor, const QString& parentName, int depth)
+{
     if (!start.first_child())
         return;
     const int level = depth + 1;
@@ -427,7 +448,7 @@ void xml::dejtable(pugi::xml_node start, int parentRow, int parentCursor, const 
                 appendRow(own, parentRow, parentCursor, parentName);
             const int row = own.row;
             dejtablevloz(table, childName, QString::number(row), level, false, parentRow, parentCursor, parentName);
-            dejtable(child, row, registryId(table), table, level);
+            mapSubtree(child, row, registryId(table), table, level);
             // The child's elements may have moved this cursor: it stands on this element's row again.
             Mapped& again = mapped(table, level);
             again.row = row;

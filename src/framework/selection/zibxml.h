@@ -97,7 +97,8 @@ public:
     // Mapping into cursors.
 
     /// Maps the subtree below `start` into the cursor `XMLTables` and a cursor "XML<element name>" for each element
-    /// that has children. The mapping goes on from what an earlier one left until `zruskurzory`.
+    /// that has children. The mapping goes on from what an earlier one left until `zruskurzory`. A subtree nested
+    /// deeper than `kDeepestMapping` levels is refused with a `Failure`, before anything is mapped.
     void dejtable(pugi::xml_node start, int parentRow = 0, int parentCursor = 0, const QString& parentName = {},
                   int depth = -1);
     /// One value written into the cursor's row, with a new row first when `newRow` holds; columns are added and
@@ -109,6 +110,9 @@ public:
     /// Forgets every mapped cursor and the registry.
     void zruskurzory();
 
+    /// Far deeper than any document that a service or a form gives, and shallow enough for the mapping's recursion.
+    static constexpr int kDeepestMapping = 200;
+
 private:
     struct Mapped {
         Cursor cursor;
@@ -117,6 +121,7 @@ private:
     };
 
     Mapped& mapped(const QString& name, int depth);
+    void mapSubtree(pugi::xml_node start, int parentRow, int parentCursor, const QString& parentName, int depth);
     /// A new row, with the parent's ids; returns its `XMLId`.
     int appendRow(Mapped& table, int parentRow, int parentCursor, const QString& parentName);
     QString columnFor(Mapped& table, const QString& nodeName);

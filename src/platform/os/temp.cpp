@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace zepir {
@@ -81,6 +84,25 @@ Result<QString> makeTempFile()
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         return Error{0, "Nemohu vytvořit soubor " + file.fileName()};
     return file.fileName();
+}
+
+Status openNamelessFile(QFile& file, const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(withoutSlash(resolvePath(folder)));
+    int handle = ::open(path.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (handle < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        QByteArray name = path + "/zepir-work-XXXXXX";
+        handle = ::mkostemp(name.data(), O_CLOEXEC);
+        if (handle >= 0)
+            ::unlink(name.constData());
+    }
+    if (handle < 0)
+        return Error{0, "Ve složce " + folder + " nelze vytvořit pracovní soubor."};
+    if (!file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return Error{0, "Ve složce " + folder + " nelze otevřít pracovní soubor."};
+    }
+    return {};
 }
 
 WorkFolder::WorkFolder() : path_(withSlash(freeTempName()))

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFile;
+
 namespace zepir {
 
 /// This process's own temporary folder, ending in "/": mode 0700, made on first use and removed at exit.
@@ -19,6 +21,11 @@ QString uniqueName();
 
 /// A new empty file "zib….TMP" in the private folder; the caller erases it.
 Result<QString> makeTempFile();
+
+/// Opens `file` for reading and writing on a new file of `folder` that has no name there, so that a process killed
+/// at any moment leaves nothing of it. Where the folder's file system makes no such file, the file has its name only
+/// between its making and its removal, a moment later. The file goes when it is closed.
+Status openNamelessFile(QFile& file, const QString& folder);
 
 /// A new empty folder in the private folder, removed with its contents when this goes. Throws `Failure`.
 class WorkFolder {

@@ -1,10 +1,12 @@
 #include "platform/table/delimited.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/table/errors.h"
 #include "platform/table/internal/cells.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <future>
@@ -216,6 +218,37 @@ Error inLine(int number, const Error& error)
     return {error.number, QString("Řádek %1: %2").arg(number).arg(error.text)};
 }
 
+/// Whether bytes that hold more than ASCII are UTF-8 throughout: text of a one-byte code page with its accented
+/// letters practically never is.
+bool isUtf8Beyond(QByteArrayView bytes)
+{
+    if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8.decode(bytes));
+    return !utf8.hasError();
+}
+
+/// Why a line as read cannot be stored as it stands: a byte that is no UTF-8, or one that the code page reads as a
+/// character that would be stored as "?", as the letters of a UTF-8 file read by a one-byte code page are. What the
+/// file really holds beyond the repertoire loses its accent, or else becomes "?", as any imported text does.
+std::optional<QString> misread(const QString& text, bool utf8)
+{
+    if (inRepertoire(text))
+        return std::nullopt;
+    if (utf8)
+        return text.contains(QChar::ReplacementCharacter)
+                   ? std::optional<QString>("Text není v kódování UTF-8 jako začátek souboru, nelze jej přečíst.")
+                   : std::nullopt;
+    for (const QChar c : text) {
+        if (!inRepertoire(c) && toRepertoire(QString(c)) == "?")
+            return QString("Znak \"%1\" nelze uložit, soubor je patrně v jiném kódování znaků. Uložte jej v kódování "
+                           "UTF-8.")
+                .arg(c);
+    }
+    return std::nullopt;
+}
+
 Error tooLong(int number)
 {
     return inLine(number, {0, QString("Řádek je delší než %1 znaků, takový soubor nelze načíst.").arg(kLongestLine)});
@@ -258,6 +291,8 @@ public:
         QString text = utf8_ ? QString::fromUtf8(bytes) : decode(bytes, format_->codePage);
         if (isBlank(text))
             return {};
+        if (const std::optional<QString> why = misread(text, utf8_))
+            return inLine(number, {0, *why});
         split(text, format_->separator, line_);
         if (!ended && line_.endsInsideQuotes)
             return inLine(number, {0, "Soubor končí uprostřed textu, není celý."});
@@ -368,6 +403,7 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
     std::vector<QByteArrayView> lines;
     qint64 blockBytes = kFirstBlockBytes;
     char lineEnd = '\n';
+    bool decided = false;
     for (int number = 1;; blockBytes = std::min(2 * blockBytes, kBlockBytes)) {
         const qsizetype kept = block.size();
         block.resize(kept + blockBytes);
@@ -378,12 +414,20 @@ Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFor
         if (number == 1 && kept == 0 && block.startsWith(kUtf8Mark)) {
             block.remove(0, qsizetype(sizeof kUtf8Mark - 1));
             reader.readUtf8();
+            decided = true;
+        }
+        const bool atEnd = got == 0 || file.atEnd();
+        // Without its mark, a file is UTF-8 where its first lines beyond ASCII are.
+        if (!decided && std::ranges::any_of(block, [](char byte) { return uchar(byte) >= 0x80; })) {
+            decided = true;
+            const qsizetype lines = atEnd ? block.size() : block.lastIndexOf('\n') + 1;
+            if (isUtf8Beyond(QByteArrayView(block).first(lines > 0 ? lines : block.size())))
+                reader.readUtf8();
         }
         // An old editor ends its lines with a carriage return alone; the first block tells, as no line is longer.
         if (number == 1 && kept == 0 && !block.contains('\n') && block.contains('\r'))
             lineEnd = '\r';
         reader.endLinesWith(lineEnd);
-        const bool atEnd = got == 0 || file.atEnd();
         const qsizetype whole = atEnd ? block.size() : block.lastIndexOf(lineEnd) + 1;
 
         lines.clear();

@@ -43,7 +43,10 @@ struct DelimitedFormat {
 /// cut to their width, missing values stay empty and surplus ones are ignored. A value that is no number or date where
 /// one belongs, or a number too wide, stops the reading with an error that names its line. A file that is not text,
 /// that ends inside a quoted value, or that has a line too long for any list, is refused; so is one cut short, by
-/// `leastValues`. A file that begins with the byte-order mark of UTF-8, as spreadsheets save it, is read as UTF-8.
+/// `leastValues`. A file that begins with the byte-order mark of UTF-8, as spreadsheets save it, is read as UTF-8, as
+/// is one without the mark whose first lines beyond ASCII are UTF-8; any other by the format's code page. A line
+/// misread (bytes that are no UTF-8, or a character of the code page that would be stored as "?") stops the reading
+/// with an error that names its line.
 Status readDelimited(QIODevice& file, const TableDef& layout, const DelimitedFormat& format,
                      const std::function<void(Record)>& take);
 Status readDelimited(QByteArrayView bytes, const TableDef& layout, const DelimitedFormat& format,

@@ -1,5 +1,7 @@
 #include "practice/core/sent_documents.h"
 
+#include "framework/config/identity.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
 #include "framework/context/zurnal.h"
@@ -12,6 +14,9 @@
 #include "platform/os/paths.h"
 #include "platform/table/database.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -21,9 +26,18 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr char kFolder[] = "ODESLANO";
 /// What a note becomes once a restore has named its missing row, so that no later row of that id passes for it.
 constexpr char kReportedSuffix[] = ".nahlaseno";
+/// The note's check of its own content, and the stamp of the practice that wrote it.
+constexpr char kCheck[] = "kontrola";
+constexpr char kPractice[] = "firma";
+/// A note holds one row: anything far larger is not one of ours.
+constexpr qint64 kLargestNote = 1 << 20;
+
+Result<QByteArray> tooLarge(const QString& file)
+{
+    return Error{0, "Soubor " + file + " je příliš velký."};
+}
 
 std::string utf8(const QString& text)
 {
@@ -88,28 +102,93 @@ QString noteName(const QString& table, int id, const QString& mark)
     return QString("%1_%2_%3.json").arg(table.toUpper()).arg(id).arg(mark.toLower());
 }
 
+/// What a note's check is made of: all it holds but the check itself.
+std::string checkOf(const json& content)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(content.dump()), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+bool holds(const json& content, const char* key, bool (json::*kind)() const noexcept)
+{
+    const auto found = content.find(key);
+    return found != content.end() && ((*found).*kind)();
+}
+
+/// The note as it was written, or nothing where it does not read back whole.
+std::optional<json> wholeNote(const QByteArray& bytes)
+{
+    json content = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!holds(content, kCheck, &json::is_string))
+        return std::nullopt;
+    const std::string check = content[kCheck].get<std::string>();
+    content.erase(kCheck);
+    if (check != checkOf(content))
+        return std::nullopt;
+    for (const char* key : {"tabulka", "znacka", "pacient", "doklad", kPractice}) {
+        if (!holds(content, key, &json::is_string))
+            return std::nullopt;
+    }
+    if (!holds(content, "id", &json::is_number_integer) || !holds(content, "odeslano", &json::is_number_integer) ||
+        !holds(content, "radek", &json::is_object))
+        return std::nullopt;
+    return content;
+}
+
 struct Note {
     QString file;
-    json content;
+    /// Empty where the note does not read back whole.
+    std::optional<json> content;
     qint64 sent = 0;
 };
 
-/// Every note of the folder, as they were sent. One that cannot be read counts for nothing: it is no worse than none.
-std::vector<Note> notesIn(const QString& practiceFolder)
+/// The line that names a note that cannot be read: its file, and whom and what it names where that can still be read.
+QString unreadableLine(const QString& file, const QByteArray& bytes)
+{
+    const json content = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    QStringList said;
+    for (const char* key : {"pacient", "doklad"}) {
+        if (holds(content, key, &json::is_string) && !text(content[key]).trimmed().isEmpty())
+            said << text(content[key]).trimmed();
+    }
+    return said.isEmpty() ? file : QString("%1 (%2)").arg(file, said.join(": "));
+}
+
+/// Whether a note of this name is of what the folder keeps; a rename by hand or a note already named is not.
+bool isNoteName(const QString& name)
+{
+    return name.endsWith(".json", Qt::CaseInsensitive);
+}
+
+/// Every note of the folder that `stamp`'s practice wrote, as they were sent: those of its own folder and of the
+/// folders set aside when another practice took its place. One that cannot be read is kept so that it is named; in
+/// an aside folder it is of a practice long replaced, and passed over.
+std::vector<Note> notesIn(const QString& folder, const QString& stamp, QStringList& unreadable)
 {
     std::vector<Note> notes;
-    const QString folder = sentDocumentsFolder(practiceFolder);
-    for (const QString& name : listFiles(folder, "*.json")) {
-        const QString file = joinPath(folder, name);
-        const Result<QByteArray> bytes = readFile(file);
-        if (!bytes)
-            continue;
-        json content = json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
-        if (!content.is_object() || !content["radek"].is_object())
-            continue;
-        const qint64 sent =
-            content.value("odeslano", json()).is_number_integer() ? content["odeslano"].get<qint64>() : 0;
-        notes.push_back({file, std::move(content), sent});
+    QStringList folders = {folder};
+    for (const QString& aside : listFolders(folder, QString(kReplacedNotesPrefix) + '*'))
+        folders << joinPath(folder, aside);
+    for (const QString& from : folders) {
+        const bool isAside = from != folder;
+        for (const QString& name : listFiles(from)) {
+            if (!isNoteName(name))
+                continue;
+            const QString file = joinPath(from, name);
+            const Result<QByteArray> bytes = QFileInfo(file).size() <= kLargestNote ? readFile(file) : tooLarge(file);
+            const std::optional<json> content = bytes ? wholeNote(*bytes) : std::nullopt;
+            if (!content) {
+                if (!isAside) {
+                    unreadable << unreadableLine(file, bytes ? *bytes : QByteArray());
+                    notes.push_back({file, std::nullopt, 0});
+                }
+                continue;
+            }
+            if (text((*content)[kPractice]) != stamp)
+                continue;
+            notes.push_back({file, content, (*content)["odeslano"].get<qint64>()});
+        }
     }
     std::ranges::stable_sort(notes, {}, &Note::sent);
     return notes;
@@ -121,10 +200,10 @@ bool hasField(const Record& row, const QString& name)
 }
 
 /// Whether the restored row is the one that was sent: the same patient and day, as an id may since have gone to
-/// another.
+/// another. Only what no later change rewrites on a sent row counts; a birth number may be corrected after.
 bool isTheSentRow(const Record& restored, const json& sent)
 {
-    for (const char* key : {"id_hlava", "datum", "rod_cis"}) {
+    for (const char* key : {"id_hlava", "datum"}) {
         if (!hasField(restored, key) || !sent.contains(key))
             continue;
         const std::optional<Value> value = valueOf(sent[key], typeOf(restored.value(key)));
@@ -136,9 +215,50 @@ bool isTheSentRow(const Record& restored, const json& sent)
 
 QString missingLine(const json& note)
 {
-    const json& sent = note.value("odeslano", json());
-    const DateTime moment = DateTime::fromSeconds(sent.is_number_integer() ? sent.get<qint64>() : 0);
+    const DateTime moment = DateTime::fromSeconds(note["odeslano"].get<qint64>());
     return QString("%1: %2, odesláno %3").arg(text(note["pacient"]), text(note["doklad"]), ttoc(moment));
+}
+
+/// The stamp of the practice whose data a restore brings: a backup made before the practice had one is its own.
+QString stampOf(const QString& restored, const QString& practiceFolder)
+{
+    for (const QString& folder : {restored, practiceFolder}) {
+        const auto stamp = attempt([&]() -> Result<QString> {
+            const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm);
+            ZEPIR_TRY(store);
+            return practiceStamp(**store);
+        });
+        if (stamp && !stamp->isEmpty())
+            return *stamp;
+    }
+    return {};
+}
+
+/// What the restored data bring of the folder goes where the practice's own record is newer: a note named once, or
+/// written again since, is not to come back as the backup held it. An aside of a killed write is nobody's.
+Status leaveTheNewerNotes(const QString& folder, const QString& restoredFolder)
+{
+    for (const QString& name : listFiles(folder, ".~*.tmp", Hidden::Include))
+        ZEPIR_TRY(eraseFile(joinPath(folder, name)));
+    QStringList folders = {QString()};
+    for (const QString& aside : listFolders(restoredFolder, QString(kReplacedNotesPrefix) + '*'))
+        folders << aside + '/';
+    for (const QString& sub : folders) {
+        for (const QString& name : listFiles(joinPath(restoredFolder, sub), "*", Hidden::Include)) {
+            const QString own = joinPath(folder, sub + name);
+            if (name.startsWith(".~") || fileExists(own) || fileExists(own + kReportedSuffix))
+                ZEPIR_TRY(eraseFile(joinPath(restoredFolder, sub + name)));
+        }
+    }
+    return {};
+}
+
+/// Named once: a row written later under the same id is not the one that was sent, and a damaged note says no more
+/// the next time.
+void nameOnce(const QStringList& files)
+{
+    for (const QString& file : files)
+        std::ignore = renameFile(file, file + kReportedSuffix);
 }
 
 } // namespace
@@ -151,24 +271,29 @@ QString patientOf(const QString& name, const QString& birthNumber)
 
 QString sentDocumentsFolder(const QString& practiceFolder)
 {
-    return joinPath(practiceFolder, kFolder);
+    return sentNotesFolder(practiceFolder);
 }
 
 Status keepSentDocument(const Database& database, const Record& row, const SentDocument& sent)
 {
     return attempt([&]() -> Status {
-        const QString folder = sentDocumentsFolder(folderOf(database.path()));
+        const QString practice = folderOf(database.path());
+        const QString folder = sentDocumentsFolder(practice);
         ZEPIR_TRY(makeFolder(folder));
+        const auto store = zumpa::open(joinPath(practice, kFirmConfigFile), zumpa::Table::Firm);
+        ZEPIR_TRY(store);
         json fields = json::object();
         for (const FieldDef& field : row.definition().fields)
             fields[utf8(field.name)] = jsonOf(row.value(field.name));
-        const json note = {{"tabulka", utf8(row.definition().name)},
-                           {"id", row.get<int>("id")},
-                           {"znacka", utf8(sent.mark)},
-                           {"pacient", utf8(sent.patient)},
-                           {"doklad", utf8(sent.document)},
-                           {"odeslano", Clock::now().toSeconds()},
-                           {"radek", fields}};
+        json note = {{"tabulka", utf8(row.definition().name)},
+                     {"id", row.get<int>("id")},
+                     {"znacka", utf8(sent.mark)},
+                     {"pacient", utf8(sent.patient)},
+                     {"doklad", utf8(sent.document)},
+                     {"odeslano", Clock::now().toSeconds()},
+                     {kPractice, utf8(givePracticeStamp(**store))},
+                     {"radek", fields}};
+        note[kCheck] = checkOf(note);
         const QString name = noteName(row.definition().name, row.get<int>("id"), sent.mark);
         ZEPIR_TRY(writeFile(joinPath(folder, name), QByteArray::fromStdString(note.dump(1))));
         return syncFolder(folder, Depth::Entries);
@@ -184,69 +309,90 @@ void noteSentDocument(const Database& database, const Record& row, const SentDoc
                       "Odeslání");
 }
 
-Result<QStringList> markSentAgain(const QString& practiceFolder, const QString& restored)
+Result<SentAgain> markSentAgain(const QString& practiceFolder, const QString& restored)
 {
-    const std::vector<Note> notes = notesIn(practiceFolder);
-    if (notes.empty())
-        return QStringList();
+    const QString folder = sentDocumentsFolder(practiceFolder);
+    ZEPIR_TRY(leaveTheNewerNotes(folder, sentDocumentsFolder(restored)));
+    SentAgain said;
+    const std::vector<Note> notes = notesIn(folder, stampOf(restored, practiceFolder), said.unreadable);
+    QStringList reported;
+    if (std::ranges::none_of(notes, [](const Note& note) { return note.content.has_value(); })) {
+        for (const Note& note : notes)
+            reported << note.file;
+        nameOnce(reported);
+        return said;
+    }
     Result<Database> database = Database::open(databaseIn(restored), OpenMode::Exclusive);
     ZEPIR_TRY(database);
-    QStringList missing;
-    QStringList reported;
     ZEPIR_TRY(database->transact([&] {
         for (const Note& note : notes) {
-            const QString table = text(note.content["tabulka"]);
-            const QString mark = text(note.content["znacka"]);
-            const json& sent = note.content["radek"];
-            if (!database->hasTable(table) || !note.content["id"].is_number_integer())
-                continue;
-            std::optional<Record> row =
-                database->rows(table).where(Expr::field("id") == note.content["id"].get<int>()).first();
-            if (!row || !isTheSentRow(*row, sent)) {
-                missing << missingLine(note.content);
+            if (!note.content) {
                 reported << note.file;
                 continue;
             }
-            if (!hasField(*row, mark) || row->get<bool>(mark))
+            const json& content = *note.content;
+            const QString table = text(content["tabulka"]);
+            const QString mark = text(content["znacka"]);
+            if (!database->hasTable(table))
                 continue;
+            std::optional<Record> row =
+                database->rows(table).where(Expr::field("id") == content["id"].get<int>()).first();
+            if (!row || !isTheSentRow(*row, content["radek"])) {
+                said.missing << missingLine(content);
+                reported << note.file;
+                continue;
+            }
+            if (!hasField(*row, mark) || typeOf(row->value(mark)) != ValueType::Logical || row->get<bool>(mark))
+                continue;
+            // The note vouches for the sending and for what the service answered, which the backup never knew:
+            // what the restored row holds stays as it is.
             for (const FieldDef& field : row->definition().fields) {
                 const std::string key = utf8(field.name);
-                if (!sent.contains(key))
+                if (field.name == "id" || !isEmpty(row->value(field.name)) || !content["radek"].contains(key))
                     continue;
-                if (const std::optional<Value> value = valueOf(sent[key], typeOf(row->value(field.name))))
+                if (const std::optional<Value> value = valueOf(content["radek"][key], typeOf(row->value(field.name))))
                     std::ignore = row->trySet(field.name, *value);
             }
+            row->set(mark, true);
             database->update(*row);
         }
     }));
-    // Named once: a row written later under the same id is not the one that was sent.
-    for (const QString& file : reported)
-        std::ignore = renameFile(file, file + kReportedSuffix);
-    return missing;
+    nameOnce(reported);
+    return said;
 }
 
-QString missingSentWarning(const QStringList& missing)
+QString sentAgainWarning(const SentAgain& said)
 {
     constexpr int kShown = 10;
-    QString text = "Tyto doklady byly odeslány po vytvoření obnovované kopie a v obnovených datech chybí, příslušná "
-                   "služba je však eviduje:\r" +
-                   missing.mid(0, kShown).join('\r');
-    if (missing.size() > kShown)
-        text +=
-            QString("\r…\rCelkem %1 dokladů, všechny jsou zapsány v záznamu systémových událostí.").arg(missing.size());
-    return text;
+    const auto section = [](const QString& head, const QStringList& lines) {
+        QString text = head + '\r' + lines.mid(0, kShown).join('\r');
+        if (lines.size() > kShown)
+            text += QString("\r…\rCelkem %1 dokladů, všechny jsou zapsány v záznamu systémových událostí.")
+                        .arg(lines.size());
+        return text;
+    };
+    QStringList sections;
+    if (!said.missing.isEmpty())
+        sections << section("Tyto doklady byly odeslány po vytvoření obnovované kopie a v obnovených datech chybí, "
+                            "příslušná služba je však eviduje:",
+                            said.missing);
+    if (!said.unreadable.isEmpty())
+        sections << section("Tyto záznamy o odeslání dokladů jsou poškozené a nelze je přečíst. Zda byly doklady "
+                            "odeslány, ověřte u příslušné služby dříve, než je odešlete znovu:",
+                            said.unreadable);
+    return sections.join("\r\r");
 }
 
 void registerSentDocuments()
 {
     numberKeepers()["odeslano"] = [](const QString& folder) -> std::function<Status(const QString&)> {
         return [folder](const QString& restored) -> Status {
-            const Result<QStringList> missing = markSentAgain(folder, restored);
-            ZEPIR_TRY(missing);
-            for (const QString& line : *missing)
+            const Result<SentAgain> said = markSentAgain(folder, restored);
+            ZEPIR_TRY(said);
+            for (const QString& line : said->missing + said->unreadable)
                 sys_logger(line);
-            if (!missing->isEmpty())
-                msg::varovani(missingSentWarning(*missing), "Obnovení dat firmy");
+            if (!said->missing.isEmpty() || !said->unreadable.isEmpty())
+                msg::varovani(sentAgainWarning(*said), "Obnovení dat firmy");
             return {};
         };
     };

@@ -34,13 +34,22 @@ Status keepSentDocument(const Database& database, const Record& row, const SentD
 /// stored all the same.
 void noteSentDocument(const Database& database, const Record& row, const SentDocument& sent);
 
-/// Marks the rows of the restored practice again that were sent after its backup, from what `practiceFolder` keeps;
-/// gives a line for each sent row that the restored data lack, naming its patient and document.
-Result<QStringList> markSentAgain(const QString& practiceFolder, const QString& restored);
+/// What a restore has to say of the sendings that it could not carry over.
+struct SentAgain {
+    /// A line for each sent row that the restored data lack, naming its patient and document.
+    QStringList missing;
+    /// A line for each note that does not read back whole, naming its file, and its patient and document where
+    /// those can still be read: whether that row went out only the service can say.
+    QStringList unreadable;
+};
 
-/// The warning after a restore that names the sent rows the restored data lack; a long list is cut short, as the
-/// box must fit the screen, and the log of system events holds every line.
-QString missingSentWarning(const QStringList& missing);
+/// Marks the rows of the restored practice again that were sent after its backup, from what `practiceFolder` keeps
+/// of that same practice. Only the mark is taken from a note, and only from one that reads back whole.
+Result<SentAgain> markSentAgain(const QString& practiceFolder, const QString& restored);
+
+/// The warning after a restore that names the sent rows the restored data lack and the notes it could not read; a
+/// long list is cut short, as the box must fit the screen, and the log of system events holds every line.
+QString sentAgainWarning(const SentAgain& said);
 /// Carries what was sent over a restore, as a keeper of `numberKeepers()`.
 void registerSentDocuments();
 

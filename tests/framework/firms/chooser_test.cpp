@@ -1,9 +1,11 @@
 #include "data_source.h"
 #include "framework/config/version_marks.h"
 #include "framework/config/windconfig.h"
+#include "framework/context/settings.h"
 #include "framework/firms/data_wizard.h"
 #include "framework/firms/firm_choice.h"
 #include "framework/firms/zibstrom.h"
+#include "framework/sys/versions.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 
@@ -119,6 +121,29 @@ TEST_F(Chooser, ListsADamagedPracticeAndSaysWhatIsDamaged)
     EXPECT_EQ(choice.firm.nazev, "Adam");
     EXPECT_THAT(listedNames(), testing::Contains("Adam")) << "the damaged one is never cached";
     EXPECT_TRUE(dejfirmy()->rows().back().damage.startsWith("Soubor ZIB_USER.DBF"));
+}
+
+// A practice that a newer program made is listed with what to do, and never opened: a station one version behind
+// otherwise tells its user that there is no practice, and offers to start again.
+TEST_F(Chooser, ListsAPracticeOfANewerDataVersionAndSaysToUpdateTheStation)
+{
+    for (const bool caching : {true, false}) {
+        SCOPED_TRACE(caching);
+        aplconfig.lZibSubjCaching.set(caching);
+        firms().reset_cache(-1);
+        const QString newer = addFirm(caching ? "Budoucí" : "Příští", 2026, 1, "2099.1");
+        open();
+        EXPECT_THAT(outline(*tree().invisibleRootItem()), HasText(" (novější verze dat)"));
+        EXPECT_FALSE(ui.has("cmdDemo"));
+        EXPECT_THAT(ui.text("damage"), HasText("Data jsou verze 2099.1, kterou zná až novější program."));
+        ui.press("O K");
+        ui.answer("data (verze 2099.1) jsou novější, než zná tento program (verze dat " + currentDataVersion() +
+                  ").\n\nNa této stanici je starší verze programu.");
+        EXPECT_FALSE(ui.hasReturned());
+        ui.key(Qt::Key_Escape);
+        ASSERT_TRUE(ui.hasReturned());
+        EXPECT_EQ(dejverzidat(*settingsIn(newer)), "2099.1");
+    }
 }
 
 TEST_F(Chooser, ComesBackInItsLastSize)

@@ -49,6 +49,21 @@ TEST_F(Manager, AddsAPracticeAsTheNextVariantOfItsName)
     EXPECT_EQ(oApp.cUzivatel, "");
 }
 
+// Beside a practice that only a newer program opens, adding one asks first, saying that the station is behind.
+TEST_F(Manager, AddingBesideAPracticeOfANewerVersionSaysThatTheStationIsBehind)
+{
+    addFirm("Budoucí", 2026, 1, "2099.1");
+    open();
+    ui.press("Přidat");
+    ui.answer("V datovém zdroji je ordinace \"Budoucí\" s daty verze 2099.1, kterou zná až novější program", "Ne");
+    EXPECT_EQ(ui.title(), "Správa zdravotnických zařízení");
+    ui.press("Přidat");
+    ui.answer("Přesto chcete založit novou ordinaci?", "Ano");
+    ui.press("Storno");
+    ui.press("Konec");
+    EXPECT_EQ(listedNames(), QStringList({"Budoucí"}));
+}
+
 TEST_F(Manager, EveryButtonHasAnAccessKeyOfItsOwn)
 {
     open();

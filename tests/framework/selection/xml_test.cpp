@@ -133,6 +133,26 @@ TEST(XmlMapping, RefusesInWordsANameThatNoColumnCanBear)
     }
 }
 
+// A document nested deeper than any that a service gives is refused in words before anything is mapped, however deep:
+// the mapping recurses once a level.
+TEST(XmlMapping, RefusesADocumentNestedTooDeepBeforeMappingAnything)
+{
+    const auto nested = [](int levels) {
+        return QString("<a>").repeated(levels) + "<v>1</v>" + QString("</a>").repeated(levels);
+    };
+    for (const int levels : {xml::kDeepestMapping, xml::kDeepestMapping + 1, 100'000}) {
+        const auto document = xml::nacticxml(nested(levels));
+        ASSERT_TRUE(document) << levels;
+        xml mapper;
+        const Status mapped = statusOf([&] { mapper.dejtable(document->document_element()); });
+        EXPECT_EQ(bool(mapped), levels <= xml::kDeepestMapping) << levels;
+        if (!mapped) {
+            EXPECT_THAT(mapped.error().text, HasText("je vnořen hlouběji než do 200 úrovní")) << levels;
+            EXPECT_EQ(mapper.cursor("XMLA"), nullptr);
+        }
+    }
+}
+
 TEST(XmlNodes, FindRemoveCopyInsertAndMove)
 {
     const auto document = parsed("<a><b id=\"1\"><c>x</c></b><d/><b id=\"2\"/></a>");

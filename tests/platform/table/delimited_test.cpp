@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <variant>
+
 namespace zepir {
 namespace {
 
@@ -44,7 +46,7 @@ TEST(Delimited, UnquotesAndStoresTextsAsTheFieldsKeepThem)
         {"\"ab\"c\",\"\",\"nekončí", {"ab\"", "", "nekončí"}},
         {"  ab  ,Šťáva dlouhá,  dlouhý text  ", {"ab", "Šťáva", "dlouhý text"}},
         {"\"ab \",\"ab    c\",\"  a  \"", {"ab", "ab", "  a  "}},
-        {"╔═╗,Señor,Я", {"???", "Senor", "?"}},
+        {"Ůl,Señor,Я", {"Ůl", "Senor", "?"}},
     };
     for (const auto& [line, values] : cases) {
         const Record read = row(line);
@@ -74,6 +76,36 @@ TEST(Delimited, ReadsAByteOrderMarkAsUtf8AndRefusesAHeaderOfAnotherList)
         const Result<QStringList> rows = read(bytes, format);
         ASSERT_FALSE(rows) << bytes.toStdString();
         EXPECT_THAT(rows.error().text, HasText(complaint));
+    }
+}
+
+// A list saved as plain text from a spreadsheet or an editor is UTF-8 without its mark: read as such, as a file of a
+// one-byte code page practically never is valid UTF-8. A line that the reading would store with "?" in place of a
+// letter is named, not loaded.
+TEST(Delimited, ReadsUtf8WithoutItsMarkAndNamesALineThatWouldTurnLettersIntoQuestionMarks)
+{
+    const QString czech = "Všeobecné praktické lékařství";
+    const QByteArray ascii = QByteArray("002,Obecne\r\n").repeated(30'000);
+    const struct {
+        QByteArray bytes;
+        std::variant<QStringList, const char*> outcome;
+    } cases[] = {
+        {("001," + czech + "\r\n").toUtf8(), QStringList{"001|Všeobecné praktické|0.00"}},
+        {encode("001," + czech + "\r\n", CodePage::Ibm852), QStringList{"001|Všeobecné praktické|0.00"}},
+        // Decided by the first block that holds more than ASCII.
+        {ascii + ("001," + czech + "\r\n").toUtf8(), QStringList{"001|Všeobecné praktické|0.00"}},
+        {("001," + czech + "\r\n").toUtf8() + ascii + "003,\xC5\r\n", "Řádek 30002: Text není v kódování UTF-8"},
+        {encode(QString("001,╔═╗\r\n"), CodePage::Ibm852), "Řádek 1: Znak \"╔\" nelze uložit"},
+    };
+    for (const auto& [bytes, outcome] : cases) {
+        const Result<QStringList> rows = read(bytes);
+        if (const auto* expected = std::get_if<QStringList>(&outcome)) {
+            ASSERT_OK(rows);
+            EXPECT_EQ(rows->mid(rows->size() - expected->size()), *expected);
+        } else {
+            ASSERT_FALSE(rows);
+            EXPECT_THAT(rows.error().text, HasText(std::get<const char*>(outcome)));
+        }
     }
 }
 

@@ -1,15 +1,21 @@
 #include "framework/context/config.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
+#include "framework/selection/fulltext_index.h"
 #include "framework/selection/module.h"
 #include "framework/ui/grid/zibgrd.h"
+#include "platform/os/files.h"
 #include "practice/codelists/module.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
+#include "support/base/accidents.h"
+#include "support/base/temp_folder.h"
 #include "support/driver/driver.h"
 #include "support/surgery/surgery.h"
 #include "tables/chorob.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace zepir {
@@ -143,6 +149,44 @@ TEST_F(CardSearch, OnlyWhoMayRebuildThePracticesIndexesRebuildsItsWordIndex)
     ui.answer("Fulltextový index dosud nebyl vytvořen.\nPřejete si spustit fulltextové indexování?", "Ano");
     ui.answer("Fulltextový index byl vytvořen.");
     EXPECT_EQ(firconfig.dZibFullTextDatum(), Clock::today());
+}
+
+// A rebuild that cannot make its work file, or whose database cannot grow, says why in Czech and the program goes on;
+// one that would need more room than the temporary folder has says how much before it begins, and leaves the index.
+TEST_F(CardSearch, ARebuildThatCannotWriteSaysWhyAndTheProgramGoesOn)
+{
+    const auto rebuild = [&](const QString& said, qint64 room = -1) {
+        SCOPED_TRACE(said.toStdString());
+        ui.start(ind_full);
+        std::optional<FullDisk> full;
+        if (room >= 0)
+            full.emplace(room);
+        ui.answer("Přejete si spustit fulltextové indexování?", "Ano");
+        ui.answer(said);
+        full.reset();
+        EXPECT_TRUE(ui.hasReturned());
+        EXPECT_FALSE(firconfig.dZibFullTextDatum().isValid());
+    };
+    {
+        // A temporary folder where no file can be made: here a file stands in its place.
+        const TempFolder outside;
+        const QString blocked = outside.path() + "/tmp";
+        ASSERT_OK(writeFile(blocked, "x"));
+        const QByteArray before = qgetenv("TMPDIR");
+        const auto reset = qScopeGuard([&] { qputenv("TMPDIR", before); });
+        qputenv("TMPDIR", blocked.toLocal8Bit());
+        rebuild("Nelze vytvořit pracovní soubor fulltextového indexu ve složce " + blocked + '.');
+    }
+    rebuild("Fulltextový index se nepodařilo vytvořit.", QFileInfo(db.path()).size());
+    // Left as the build left it: unfinished, for the next rebuild or search to make again.
+    EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
+
+    // As if the index that stands held some two trillion occurrences.
+    db.rows(kFullTextWords).remove();
+    for (int word = 1; word <= 1000; ++word)
+        db.append(Record(db.storedDefinition(kFullTextWords)).set("id", word).set("pocet", 2'000'000'000));
+    rebuild("není dost místa na tvorbu fulltextového indexu: je potřeba asi 17");
+    EXPECT_EQ(db.rows(kFullTextWords).count(), 1000);
 }
 
 TEST_F(CardSearch, FindsFromTheCardListTheWordsOfEveryTableOfThePatient)

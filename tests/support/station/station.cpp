@@ -6,13 +6,18 @@
 #include "framework/config/user_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/zurnal.h"
+#include "framework/db/folders.h"
 #include "framework/sys/versions.h"
 #include "platform/core/text.h"
+#include "platform/expr/expr.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
 #include "practice/core/app.h"
 #include "practice/schema/schema.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace zepir {
 
@@ -36,6 +41,7 @@ Station::Station(const QString& type)
 Station::~Station()
 {
     expectNumbersKept();
+    expectNothingStrayBeside();
     if (oApp.oSession)
         oApp.oSession->uvolni_vsechny_forms();
     oApp.oSession.reset();
@@ -63,6 +69,33 @@ void Station::expectNumbersKept() const
     const auto behind = attempt([] { return Result<QStringList>(countersBehind(*oApp.database, *oApp.oZumpa)); });
     ASSERT_TRUE(succeeded(behind));
     EXPECT_THAT(*behind, testing::IsEmpty()) << "a number of a series would be handed out again";
+}
+
+void Station::expectNothingStrayBeside() const
+{
+    if (!oApp.database || !oApp.database->isOpen())
+        return;
+    // A note stands for its row marked sent, or for a row that a restore has named; an aside is a killed write's.
+    static const QRegularExpression noteName("^([A-Z0-9_]+)_(\\d+)_([a-z0-9]+)\\.json$");
+    const QString notes = sentNotesFolder(oApp.sys_datapath1);
+    for (const QString& name : listFiles(notes, "*", Hidden::Include)) {
+        if (name.endsWith(".nahlaseno"))
+            continue;
+        const QRegularExpressionMatch note = noteName.match(name);
+        const Result<bool> accounted = attempt([&]() -> Result<bool> {
+            if (!note.hasMatch() || !oApp.database->hasTable(note.captured(1)))
+                return false;
+            const auto row =
+                oApp.database->rows(note.captured(1)).where(Expr::field("id") == note.captured(2).toInt()).first();
+            return row && row->get<bool>(note.captured(3));
+        });
+        EXPECT_TRUE(accounted && *accounted)
+            << "a file beside the data that no row accounts for: " << (notes + name).toStdString();
+    }
+    // The word index's work file has no name while it is used, and none after.
+    EXPECT_THAT(QDir(QDir::tempPath()).entryList({"zepir-index-*"}, QDir::AllEntries | QDir::Hidden),
+                testing::IsEmpty())
+        << "a work file of the word index left in the temporary folder";
 }
 
 void Station::createDataSource() const

@@ -58,6 +58,9 @@ public:
     /// Every series of document numbers has its counter at or above each number that the practice's rows hold, so
     /// that none goes out twice. Checked when the station goes, whatever the test walked.
     void expectNumbersKept() const;
+    /// Every file beside the data that a test that writes leaves (the sent notes, the word index's work files) is
+    /// accounted for by a row or a run. Checked when the station goes.
+    void expectNothingStrayBeside() const;
 
 private:
     Record addRow(Record row) const;

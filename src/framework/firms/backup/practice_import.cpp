@@ -1,5 +1,6 @@
 #include "framework/firms/backup/practice_import.h"
 
+#include "framework/config/identity.h"
 #include "framework/config/secret_key.h"
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
@@ -19,6 +20,10 @@
 #include "framework/firms/firm_list.h"
 #include "framework/sys/passwords.h"
 #include "framework/sys/versions.h"
+#include "platform/core/clock.h"
+#include "platform/core/date.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/temp.h"
 #include "platform/table/errors.h"
@@ -96,9 +101,31 @@ bool inWorkFolder(const std::function<bool(const QString&)>& work)
     return work(folder->path());
 }
 
+/// What the folder keeps of the sendings of a practice that stood there before goes aside with that practice: a
+/// restore of its own backup still reads it, one of the new practice's data does not.
+Status setReplacedNotesAside(const QString& folder)
+{
+    const QString notes = sentNotesFolder(folder);
+    const QStringList files = listFiles(notes, "*", Hidden::Include);
+    if (files.isEmpty())
+        return {};
+    const QString aside = joinPath(notes, kReplacedNotesPrefix + ttos(Clock::now()));
+    ZEPIR_TRY(makeFolder(aside));
+    for (const QString& name : files) {
+        // An aside of a killed write is nobody's.
+        ZEPIR_TRY(name.startsWith(".~") ? eraseFile(joinPath(notes, name))
+                                        : moveFile(joinPath(notes, name), joinPath(aside, name)));
+    }
+    return syncFolder(notes, Depth::Everything);
+}
+
 int adopt(const QString& folder)
 {
     const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm).orThrow();
+    givePracticeStamp(*store);
+    if (const Status aside = setReplacedNotesAside(folder); !aside)
+        msg::varovani("Záznamy o odeslání dokladů dřívější firmy této složky se nepodařilo odložit.\r" +
+                      aside.error().text);
     const QStringList lost = forgetForeignSecrets(*store, {Level::Firm, Level::User});
     giveFreeVariant(folder);
     const int id = oApp.oDatovyZdroj->firms().pridej_firmu(folder);

@@ -197,6 +197,29 @@ TEST_F(Import, APracticeImportedBesideItselfTakesTheNextFreeVariant)
                                       std::tuple(source + "DATA3/", 2025, 3)));
 }
 
+// A folder that a removed practice left keeps what that practice sent: the import sets it aside, where only a
+// restore of that practice's own backup reads it, and the imported practice brings the stamp that tells its own.
+TEST_F(Import, WhatTheTargetKeptOfTheSendingsOfAnotherPracticeGoesAside)
+{
+    const QString path = archive();
+    openManager();
+    choose(path);
+    EXPECT_EQ(ui.text("ZibtxtCilAdr"), second);
+    const QString notes = second + "ODESLANO/";
+    ASSERT_OK(makeFolder(notes));
+    ASSERT_OK(writeFile(notes + "RECEPTY_1_erecept.json", "{}"));
+    ASSERT_OK(writeFile(notes + ".~k1lled.tmp", "{"));
+    ui.press("OK");
+    ui.answer("Opravdu si přejete importovat data firmy Ordinace?", "Ano");
+    EXPECT_THAT(registeredFolders(), ElementsAre(practice, second));
+    EXPECT_THAT(listFiles(notes, "*", Hidden::Include), IsEmpty());
+    const QStringList aside = listFolders(notes, "NAHRAZENO_*");
+    ASSERT_THAT(aside, SizeIs(1));
+    EXPECT_THAT(listFiles(notes + aside[0], "*", Hidden::Include), ElementsAre("RECEPTY_1_erecept.json"));
+    EXPECT_EQ(practiceStamp(*storeOf(second)), practiceStamp(*storeOf(practice)));
+    EXPECT_FALSE(practiceStamp(*storeOf(second)).isEmpty());
+}
+
 TEST_F(Import, ACopyIsAnotherVariantOrAnotherYear)
 {
     const auto before = contentsOf(practice);
