@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+
+#include <map>
 
 #include <sqlite3.h>
 
@@ -149,6 +153,67 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// The bytes of the pages that the tables chosen by `tables`, an SQL condition on their names, hold with their
+/// indexes: what a backup packs of them.
+double bytesOfTables(const QString& path, const QByteArray& tables)
+{
+    sqlite3* db = nullptr;
+    double bytes = 0;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT sum(pgsize) FROM dbstat('main', 1) WHERE name IN (SELECT name FROM sqlite_schema "
+                           "WHERE " +
+                               tables + ")",
+                           -1, &query, nullptr);
+        if (sqlite3_step(query) == SQLITE_ROW)
+            bytes = sqlite3_column_double(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return bytes;
+}
+
+/// The index's tables, those that the practice declares and its own, with the chunks of its occurrences.
+double bytesOfIndex(const QString& path)
+{
+    return bytesOfTables(path, "tbl_name IN ('" + kFullTextWords.toUtf8() + "', '" + kFullTextOccurrences.toUtf8() +
+                                   "_packed', '" + kFullTextChecks.toUtf8() + "', '" + kFullTextChanged.toUtf8() +
+                                   "')");
+}
+
+double bytesOfPlainIndex(const QString& path)
+{
+    return bytesOfTables(path, "tbl_name GLOB 'ft_*'");
+}
+
+/// The plain program's build on a copy of the practice as it was before the index: what it spent, and its index's
+/// bytes.
+struct PlainBuild {
+    Spent spent;
+    double bytes = 0;
+    std::string failure;
+};
+
+PlainBuild plainBuildOn(const QString& original, const QString& copy,
+                        const std::vector<std::pair<QString, QStringList>>& tables)
+{
+    PlainBuild build;
+    QFile::remove(copy);
+    if (!QFile::copy(original, copy)) {
+        build.failure = "The copy of the practice for the plain program failed (is the disk full?).";
+        return build;
+    }
+    {
+        const Plain plain(copy);
+        OtherStation other(copy, "KARTA");
+        build.spent = spentOn([&] { buildPlain(plain, tables); });
+        build.failure = plain.failure;
+    }
+    build.bytes = bytesOfPlainIndex(copy);
+    return build;
+}
+
 ZEPIR_FIGURES(rebuild)
 {
     // Kept to the end: destroyed among the statics, it would check its numbers after the table layer's caches are gone.
@@ -159,48 +224,63 @@ ZEPIR_FIGURES(rebuild)
         return true;
     }();
     (void)filled;
+    // Each of our builds is paired with a plain one, and which of the two goes first alternates from run to run, so
+    // that neither side meets the machine only after the other has warmed or loaded it.
+    static int runs = 0;
+    const bool plainFirst = runs++ % 2 == 1;
+    const QString before = folder / "before.dbc";
     const QString copy = folder / "plain.dbc";
     for (auto _ : state) {
-        Spent firstBuild;
-        Spent rebuild;
         if (station.db().hasTable(kFullTextChecks))
             emptyIndex(station.db());
-        {
-            OtherStation other(station.db().path(), "KARTA");
-            cusfulltext builder(station.db());
-            firstBuild = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
-            state.counters["fulltext.first_build_ms"] = firstBuild.ms;
-            state.counters["fulltext.first_block_ms"] = other.longestWaitMs();
-        }
-        {
-            OtherStation other(station.db().path(), "KARTA");
-            cusfulltext builder(station.db());
-            rebuild = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
-            state.counters["fulltext.rebuild_ms"] = rebuild.ms;
-            state.counters["fulltext.block_ms"] = other.longestWaitMs();
-            state.counters["fulltext.words"] = double(builder.words());
-            state.counters["fulltext.occurrences"] = double(builder.occurrences());
-        }
-        QFile::remove(copy);
-        if (!station.db().snapshot(copy)) {
+        QFile::remove(before);
+        if (!station.db().snapshot(before)) {
             state.SkipWithError("The copy of the practice for the plain program failed (is the disk full?).");
             break;
         }
         const auto tables = indexedTables(station.db());
-        {
-            const Plain plain(copy);
-            OtherStation other(copy, "KARTA");
-            const Spent plainBuild = spentOn([&] { buildPlain(plain, tables); });
-            if (!plain.failure.empty()) {
-                state.SkipWithError(plain.failure.c_str());
-                break;
-            }
-            state.counters["fulltext.rebuild_plain_ms"] = plainBuild.ms;
-            state.counters["fulltext.rebuild_ratio"] = rebuild.ms / plainBuild.ms;
-            state.counters["fulltext.rebuild_cpu_ratio"] = rebuild.cpuMs / plainBuild.cpuMs;
-            state.counters["fulltext.first_build_ratio"] = firstBuild.ms / plainBuild.ms;
-            state.counters["fulltext.first_build_cpu_ratio"] = firstBuild.cpuMs / plainBuild.cpuMs;
+        const auto buildOurs = [&](const char* blockName) {
+            OtherStation other(station.db().path(), "KARTA");
+            cusfulltext builder(station.db());
+            const Spent spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); });
+            state.counters[blockName] = other.longestWaitMs();
+            state.counters["fulltext.words"] = double(builder.words());
+            state.counters["fulltext.occurrences"] = double(builder.occurrences());
+            return spent;
+        };
+        const auto paired = [&](const char* blockName, Spent& spent, PlainBuild& plain) {
+            if (!plainFirst)
+                spent = buildOurs(blockName);
+            plain = plainBuildOn(before, copy, tables);
+            if (plainFirst && plain.failure.empty())
+                spent = buildOurs(blockName);
+            return plain.failure.empty();
+        };
+        Spent firstBuild;
+        Spent rebuild;
+        PlainBuild firstPlain;
+        PlainBuild rebuildPlain;
+        if (!paired("fulltext.first_block_ms", firstBuild, firstPlain)) {
+            state.SkipWithError(firstPlain.failure.c_str());
+            break;
         }
+        // As a practice that switches the index on holds it, before any rebuild.
+        const double indexBytes = bytesOfIndex(station.db().path());
+        if (!paired("fulltext.block_ms", rebuild, rebuildPlain)) {
+            state.SkipWithError(rebuildPlain.failure.c_str());
+            break;
+        }
+        state.counters["fulltext.first_build_ms"] = firstBuild.ms;
+        state.counters["fulltext.first_build_plain_ms"] = firstPlain.spent.ms;
+        state.counters["fulltext.first_build_ratio"] = firstBuild.ms / firstPlain.spent.ms;
+        state.counters["fulltext.first_build_cpu_ratio"] = firstBuild.cpuMs / firstPlain.spent.cpuMs;
+        state.counters["fulltext.rebuild_ms"] = rebuild.ms;
+        state.counters["fulltext.rebuild_plain_ms"] = rebuildPlain.spent.ms;
+        state.counters["fulltext.rebuild_ratio"] = rebuild.ms / rebuildPlain.spent.ms;
+        state.counters["fulltext.rebuild_cpu_ratio"] = rebuild.cpuMs / rebuildPlain.spent.cpuMs;
+        state.counters["fulltext.size_mb"] = indexBytes / 1e6;
+        state.counters["fulltext.plain_size_mb"] = firstPlain.bytes / 1e6;
+        state.counters["fulltext.size_ratio"] = indexBytes / firstPlain.bytes;
 
         // The look-ups in turns, so that both meet the same machine.
         const Plain plain(copy);
@@ -226,63 +306,101 @@ ZEPIR_FIGURES(rebuild)
     }
 }
 
-/// The first build at the large practice's size and at ten times it, each into an empty index while another station
-/// saves its cards, measured once a process: the tenfold practice takes minutes to make and to index. At ten times the
-/// size the plain program builds its index of a copy too, under the same station.
-ZEPIR_FIGURES(growth)
+/// Set in a fresh copy of this benchmark, to the number of patients of the practice whose first build it measures.
+constexpr char kFreshBuild[] = "ZEPIR_FRESH_FIRST_BUILD";
+
+/// The first build into an empty index while another station saves its cards, in a process that has built nothing
+/// before, as in a practice that switches the index on: the memory that an earlier build freed would hide its peak.
+/// At ten times the size the plain program builds its index of a copy too, under the same station.
+void freshFirstBuild(benchmark::State& state)
 {
-    struct Build {
-        Spent spent;
-        double peakMb;        ///< of resident memory, above what the process held as the build began
-        double longestWaitMs; ///< of the other station's saves
-        Spent plain;
-        std::string failure; ///< of the plain side, which then measured nothing
-    };
-    static const auto [large, tenfold] = [] {
-        const auto firstBuildOf = [](const SampleSize& size, bool withPlain) {
-            const Station station;
-            fillSample(station.db(), size);
-            Build build{};
-            {
-                OtherStation other(station.db().path(), "KARTA");
-                cusfulltext builder(station.db());
-                build.peakMb = peakMegabytesAboveStartOf(
-                    [&] { build.spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); }); });
-                build.longestWaitMs = other.longestWaitMs();
-            }
-            if (withPlain) {
-                const TempFolder folder;
-                const QString copy = folder / "plain.dbc";
-                if (!station.db().snapshot(copy)) {
-                    build.failure =
-                        "The copy of the tenfold practice for the plain program failed (is the disk full?).";
-                    return build;
-                }
-                const auto tables = indexedTables(station.db());
-                const Plain plain(copy);
-                OtherStation other(copy, "KARTA");
-                build.plain = spentOn([&] { buildPlain(plain, tables); });
-                build.failure = plain.failure;
-            }
-            return build;
-        };
-        const Build atSize = firstBuildOf(SampleSize::large(), false);
-        return std::pair(atSize, firstBuildOf(SampleSize::of(10 * SampleSize::large().patients), true));
-    }();
+    const int patients = qEnvironmentVariableIntValue(kFreshBuild);
     for (auto _ : state) {
-        if (!tenfold.failure.empty()) {
-            state.SkipWithError(tenfold.failure.c_str());
+        const Station station;
+        fillSample(station.db(), SampleSize::of(patients));
+        {
+            OtherStation other(station.db().path(), "KARTA");
+            cusfulltext builder(station.db());
+            Spent spent;
+            state.counters["peak_mb"] =
+                peakMegabytesAboveStartOf([&] { spent = spentOn([&] { EXPECT_TRUE(builder.indexuj_databazi()); }); });
+            state.counters["wait_ms"] = other.longestWaitMs();
+            state.counters["ms"] = spent.ms;
+            state.counters["cpu_ms"] = spent.cpuMs;
+        }
+        if (patients == SampleSize::large().patients)
+            continue;
+        const TempFolder folder;
+        const QString copy = folder / "plain.dbc";
+        if (!station.db().snapshot(copy)) {
+            state.SkipWithError("The copy of the tenfold practice for the plain program failed (is the disk full?).");
             break;
         }
-        state.counters["fulltext.first_build_growth"] = tenfold.spent.ms / large.spent.ms;
+        const auto tables = indexedTables(station.db());
+        // The copy holds our index too, which the plain program's leaves alone.
+        const Plain plain(copy);
+        OtherStation other(copy, "KARTA");
+        const Spent spent = spentOn([&] { buildPlain(plain, tables); });
+        if (!plain.failure.empty()) {
+            state.SkipWithError(plain.failure.c_str());
+            break;
+        }
+        state.counters["plain_ms"] = spent.ms;
+        state.counters["plain_cpu_ms"] = spent.cpuMs;
+        state.counters["size_ratio"] = bytesOfIndex(station.db().path()) / bytesOfPlainIndex(copy);
+    }
+}
+
+[[maybe_unused]] const bool freshFirstBuildRegistered = [] {
+    if (qEnvironmentVariableIsSet(kFreshBuild))
+        benchmark::RegisterBenchmark("freshFirstBuild", freshFirstBuild)->Iterations(1)->Repetitions(1);
+    return true;
+}();
+
+/// The figures of a fresh copy of this benchmark that measured the first build of a practice of so many patients, by
+/// name; empty when it failed, which it has told on its error output.
+std::map<QString, double> firstBuildInFreshProcess(int patients)
+{
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFreshBuild, QString::number(patients));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(QCoreApplication::applicationFilePath(), {"--benchmark_filter=^freshFirstBuild"});
+    std::map<QString, double> figures;
+    if (!copy.waitForFinished(-1) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+        return figures;
+    for (const QByteArray& line : copy.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2)
+            figures[QString::fromUtf8(words[0])] = words[1].toDouble();
+    }
+    return figures;
+}
+
+/// The first build at the large practice's size and at ten times it, each in a fresh process, once a process: the
+/// tenfold practice takes minutes to make and to index.
+ZEPIR_FIGURES(growth)
+{
+    static const auto [large, tenfold] = [] {
+        auto atSize = firstBuildInFreshProcess(SampleSize::large().patients);
+        return std::pair(std::move(atSize), firstBuildInFreshProcess(10 * SampleSize::large().patients));
+    }();
+    for (auto _ : state) {
+        if (large.empty() || tenfold.empty()) {
+            state.SkipWithError("The first build in a fresh process failed.");
+            break;
+        }
+        state.counters["fulltext.first_build_growth"] = tenfold.at("ms") / large.at("ms");
         // Which of the two moved, where the growth moves between processes.
-        state.counters["fulltext.growth_large_ms"] = large.spent.ms;
-        state.counters["fulltext.growth_tenfold_ms"] = tenfold.spent.ms;
-        state.counters["fulltext.tenfold_wait_ms"] = tenfold.longestWaitMs;
-        state.counters["fulltext.first_build_peak_mb"] = large.peakMb;
-        state.counters["fulltext.tenfold_first_build_peak_mb"] = tenfold.peakMb;
-        state.counters["fulltext.tenfold_first_build_ratio"] = tenfold.spent.ms / tenfold.plain.ms;
-        state.counters["fulltext.tenfold_first_build_cpu_ratio"] = tenfold.spent.cpuMs / tenfold.plain.cpuMs;
+        state.counters["fulltext.growth_large_ms"] = large.at("ms");
+        state.counters["fulltext.growth_tenfold_ms"] = tenfold.at("ms");
+        state.counters["fulltext.tenfold_wait_ms"] = tenfold.at("wait_ms");
+        state.counters["fulltext.first_build_peak_mb"] = large.at("peak_mb");
+        state.counters["fulltext.tenfold_first_build_peak_mb"] = tenfold.at("peak_mb");
+        state.counters["fulltext.tenfold_first_build_ratio"] = tenfold.at("ms") / tenfold.at("plain_ms");
+        state.counters["fulltext.tenfold_first_build_cpu_ratio"] = tenfold.at("cpu_ms") / tenfold.at("plain_cpu_ms");
+        state.counters["fulltext.tenfold_size_ratio"] = tenfold.at("size_ratio");
     }
 }
 

@@ -570,25 +570,43 @@ std::optional<cusfulltext::TableRuns> cusfulltext::indexuj_tabulku(const Databas
         for (; cutting.size() > ahead; cutting.pop_front())
             take(cutting.front().get(), runs);
     };
-    const bool walked = database.rows(table).inStoredOrder().walk(read, [&](const Record& stored) {
-        if (!row())
-            return false;
-        ++part.rows;
-        const int rowId = stored.get<int>(id);
-        for (size_t each = 0; each < fields.size(); ++each) {
-            // As stored: the thread that cuts it makes its characters.
-            const QByteArrayView text = stored.textBytes(fields[each]);
-            if (text.isEmpty())
-                continue;
-            batch.slots.push_back(int(each));
-            batch.ids.push_back(rowId);
-            batch.texts.append(text);
-            batch.ends.push_back(batch.texts.size());
-        }
+    // As stored: the thread that cuts a value makes its characters.
+    const auto value = [&](int rowId, size_t each, QByteArrayView text) {
+        if (text.isEmpty())
+            return;
+        batch.slots.push_back(int(each));
+        batch.ids.push_back(rowId);
+        batch.texts.append(text);
+        batch.ends.push_back(batch.texts.size());
+    };
+    const auto rowDone = [&] {
         if (qsizetype(batch.ends.size()) >= valuesPerBatch || batch.texts.size() >= kBytesPerBatch)
             send();
-        return true;
-    });
+    };
+    bool walked = true;
+    if (definition.fields[id].type == FieldType::Integer) {
+        // Straight from the stored columns, without a record for each of the millions of rows.
+        walked = database.rows(table).walkStored(
+            {id}, fields, [&](std::span<const qint64> numbers, std::span<const QByteArrayView> texts) {
+                if (!row())
+                    return false;
+                ++part.rows;
+                for (size_t each = 0; each < fields.size(); ++each)
+                    value(int(numbers[0]), each, texts[each]);
+                rowDone();
+                return true;
+            });
+    } else {
+        walked = database.rows(table).inStoredOrder().walk(read, [&](const Record& stored) {
+            if (!row())
+                return false;
+            ++part.rows;
+            for (size_t each = 0; each < fields.size(); ++each)
+                value(stored.get<int>(id), each, stored.textBytes(fields[each]));
+            rowDone();
+            return true;
+        });
+    }
     if (!walked) {
         for (; !cutting.empty(); cutting.pop_front())
             cutting.front().wait();

@@ -65,7 +65,7 @@ public:
     /// The most occurrences that a run holds before it is put in order and written aside; a run holds an eighth as
     /// many words at most. The merged index is written each time that it holds as many words as a run, or twice as many
     /// occurrences: each of those writes ends in a short transaction of its own.
-    qint64 occurrencesPerRun = 1'000'000;
+    qint64 occurrencesPerRun = 500'000;
 
     /// False when it was interrupted: before the first table's words were written nothing has changed, after it the
     /// index is left unfinished, as a rebuild that was cut off leaves it. Throws when another station is rebuilding

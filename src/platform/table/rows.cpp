@@ -329,6 +329,70 @@ std::vector<qint64> Rows::numbersAfter(RecNo after, int count, const std::vector
     return numbers;
 }
 
+bool Rows::walkStored(const std::vector<int>& numbers, const std::vector<int>& texts,
+                      const std::function<bool(std::span<const qint64>, std::span<const QByteArrayView>)>& visit) const
+{
+    const Selection& selection = *selection_;
+    if (!store_->buffer().isEmpty() || !selection.tests.empty() || !selection.sifts.empty() ||
+        !selection.bounds.empty() || selection.shortlist || !selection.links.empty())
+        throw Failure(TableError::kStructure, "Uložené hodnoty lze číst jen ze všech uložených řádků tabulky.");
+    const TableDef& table = definition();
+    QByteArray columns = "_recno";
+    for (const int field : numbers) {
+        const FieldDef& each = table.fields[table.positionOf(field)];
+        if (each.type != FieldType::Integer && each.type != FieldType::Logical)
+            throw Failure(kErrorTypeMismatch, QString("Položka %1 nedrží celá čísla.").arg(each.name));
+        columns += ", " + quoted(each.name);
+    }
+    for (const int field : texts) {
+        const FieldDef& each = table.fields[table.positionOf(field)];
+        if (!each.isText())
+            throw Failure(kErrorTypeMismatch, QString("Položka %1 nedrží text.").arg(each.name));
+        columns += ", " + quoted(each.name);
+    }
+    const StoredTable& stored = store_->table();
+    const QByteArray sql = "SELECT " + columns + " FROM " + stored.sqlName() + " WHERE _recno > ?" +
+                           (selection.showDeleted ? "" : " AND _deleted = 0") + " ORDER BY _recno LIMIT ?";
+    // A page is copied out before it is visited: the statement, which keeps other stations from writing, is done
+    // with it by then, whatever the visit waits for.
+    constexpr qint64 kRowsPerPage = 2048;
+    const size_t numberCount = numbers.size() + 1;
+    std::vector<qint64> pageNumbers;
+    std::vector<qsizetype> ends;
+    QByteArray bytes;
+    std::vector<QByteArrayView> views(texts.size());
+    for (RecNo after = 0;;) {
+        pageNumbers.clear();
+        ends.clear();
+        bytes.clear();
+        {
+            Statement query(stored.sqlite(), sql);
+            query.bind(qint64(after)).bind(kRowsPerPage);
+            while (query.step()) {
+                for (size_t column = 0; column < numberCount; ++column)
+                    pageNumbers.push_back(query.number(int(column)));
+                for (size_t text = 0; text < texts.size(); ++text) {
+                    bytes.append(query.bytes(int(numberCount + text)));
+                    ends.push_back(bytes.size());
+                }
+            }
+        }
+        const size_t rows = pageNumbers.size() / numberCount;
+        for (size_t row = 0; row < rows; ++row) {
+            for (size_t text = 0; text < texts.size(); ++text) {
+                const size_t at = row * texts.size() + text;
+                const qsizetype from = at == 0 ? 0 : ends[at - 1];
+                views[text] = QByteArrayView(bytes.constData() + from, ends[at] - from);
+            }
+            if (!visit(std::span(pageNumbers).subspan(row * numberCount + 1, numbers.size()), views))
+                return false;
+        }
+        if (qint64(rows) < kRowsPerPage)
+            return true;
+        after = RecNo(pageNumbers[(rows - 1) * numberCount]);
+    }
+}
+
 std::vector<Record> Rows::pageAfter(const Record* row, int count) const
 {
     return readPage(*store_, *selection_, row, count, false);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zepir {
@@ -66,6 +67,11 @@ public:
     /// read: the others may be empty. Never for writing the rows back. Stops when `visit` returns false, and then
     /// returns false.
     bool walk(const QList<AnyField>& fields, const std::function<bool(const Record&)>& visit) const;
+    /// The same over all the stored rows, in stored order, without a record for each: the values of the integer or
+    /// logical fields `numbers` and the stored bytes of the text fields `texts`, valid while `visit` runs. A pass over
+    /// millions of rows reads them so. The rows must be the table's own, without a condition or a buffer.
+    bool walkStored(const std::vector<int>& numbers, const std::vector<int>& texts,
+                    const std::function<bool(std::span<const qint64>, std::span<const QByteArrayView>)>& visit) const;
 
     std::optional<Record> first() const;
     std::optional<Record> last() const;

@@ -32,6 +32,45 @@ TEST_F(CursorTest, AFewFieldsOfRowsAreReadPageByPageInTheirOrder)
     EXPECT_EQ(visited, 100);
 }
 
+TEST_F(CursorTest, StoredValuesOfEveryPageComeInStoredOrderWithoutTheDeletedRows)
+{
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names << (i % 7 == 0 ? QString() : QString("Žluťák %1").arg(i));
+    const Database database = createWith(names);
+    database.rows("osoby").where(Expr::field("id") > 4990).set("pozn", "Dvořák\nz Brna");
+    database.rows("osoby").where([](const Record& row) { return row.get<int>("id") % 1000 == 3; }).remove();
+    std::vector<std::pair<int, QString>> expected;
+    for (const Record& row : database.rows("osoby").inStoredOrder())
+        expected.emplace_back(row.get<int>("id"), row.get<QString>("jmeno") + '|' + row.get<QString>("pozn"));
+
+    const TableDef& table = database.rows("osoby").definition();
+    std::vector<std::pair<int, QString>> read;
+    EXPECT_TRUE(database.rows("osoby").walkStored(
+        {table.indexOf("id")}, {table.indexOf("jmeno"), table.indexOf("pozn")},
+        [&](std::span<const qint64> numbers, std::span<const QByteArrayView> texts) {
+            read.emplace_back(int(numbers[0]), QString::fromUtf8(texts[0]) + '|' + QString::fromUtf8(texts[1]));
+            return true;
+        }));
+    EXPECT_EQ(read.size(), 4995u);
+    EXPECT_EQ(read, expected);
+
+    int visited = 0;
+    EXPECT_FALSE(
+        database.rows("osoby").walkStored({table.indexOf("id")}, {}, [&](auto, auto) { return ++visited < 2100; }));
+    EXPECT_EQ(visited, 2100);
+    // Only the table's own rows, and a text only as a text.
+    EXPECT_EQ(
+        failureOf([&] {
+            database.rows("osoby").where(Expr::field("id") > 5).walkStored({}, {}, [](auto, auto) { return true; });
+        }),
+        TableError::kStructure);
+    EXPECT_EQ(failureOf([&] {
+                  database.rows("osoby").walkStored({table.indexOf("jmeno")}, {}, [](auto, auto) { return true; });
+              }),
+              kErrorTypeMismatch);
+}
+
 TEST_F(CursorTest, EveryTypeSurvivesTheFile)
 {
     const DateTime moment(QDate(2025, 12, 31), QTime(23, 59, 58));
