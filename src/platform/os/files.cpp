@@ -28,8 +28,16 @@ Error cannotCreate(const QString& path)
     return {0, "Nemohu vytvořit soubor " + path};
 }
 
+/// Whether the call that just failed lacked room: a full disk, a quota, a limit of the file's size.
+bool lackedRoom()
+{
+    return errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+}
+
 Error cannotWrite(const QString& path)
 {
+    if (lackedRoom())
+        return {kNoRoomOnDisk, "Nemohu zapsat soubor " + path + ": na disku není dost místa."};
     return {0, "Nemohu zapsat soubor " + path};
 }
 
@@ -132,9 +140,10 @@ Status writeNewFile(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return cannotCreate(path);
     if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        const Error failed = cannotWrite(path);
         file.close();
         QFile::remove(path);
-        return cannotWrite(path);
+        return failed;
     }
     return {};
 }

@@ -27,6 +27,9 @@ Status openToRead(QFile& file, const QString& path);
 Result<QByteArray> readFile(const QString& path);
 
 /// Writes aside, syncs and renames into place: after a failure the old file is still whole.
+/// The number of the error of a write that found no room on the disk, as the table layer's.
+inline constexpr int kNoRoomOnDisk = 56;
+
 Status writeFile(const QString& path, const QByteArray& bytes);
 
 /// Writes a new file and syncs it once, under the name given: for a caller that decides itself when the file takes

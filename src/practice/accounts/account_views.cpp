@@ -1,11 +1,13 @@
 #include "practice/accounts/account_views.h"
 
 #include "framework/context/aplikace.h"
+#include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/ui/base/zibfrm.h"
 #include "framework/ui/grid/zibgrd.h"
 #include "platform/core/text.h"
 #include "platform/widgets/look.h"
+#include "practice/accounts/accounts.h"
 #include "practice/core/practice_type.h"
 
 namespace zepir {
@@ -153,6 +155,26 @@ void addDrugColumns(zibgrd& grid, const CursorOf<UCTY>& accounts)
     grid.column("Dg.", UCTYLEKY::ldia);
     if (LicZepir("D"))
         grid.column("Lok.", UCTYLEKY::lokalita);
+}
+
+bool mayChangeInsurer(const Database& database, const RecordOf<UCTY>& stored, const QString& insurer,
+                      const QString& title)
+{
+    // A new account has no claim yet.
+    if (stored[UCTY::hpoj] == insurer || isBlank(stored[UCTY::hciv]))
+        return true;
+    const Result<QMap<QString, QString>> billed = billedClaims(database, {Account(stored)});
+    if (!billed) {
+        msg::vystraha(billed.error().text, title);
+        return false;
+    }
+    if (billed->isEmpty())
+        return true;
+    return msg::lanone(QString("Tento účet již vyúčtovala původní dávka:\n\n%1\n\nPohledávka je u pojišťovny, které "
+                               "byl účet vyúčtován: opravu přijme jen ona, a s pojišťovnou %2 jej opravná dávka "
+                               "vynechá.\n\nPřejete si pojišťovnu účtu přesto změnit na %2?")
+                           .arg(billed->first(), insurer.trimmed()),
+                       false, title);
 }
 
 } // namespace zepir

@@ -13,6 +13,11 @@ class zibgrd;
 
 /// The boxes of the header that a user can edit, over the current row of `accounts`.
 void addHeaderFields(Panel& panel, CursorOf<UCTY>& accounts, FieldChecks& checks);
+
+/// Asked before the account as stored takes another insurer, when an original batch billed it: the claim stays at the
+/// insurer that received it. False for a No, or when that cannot be told, which it says.
+bool mayChangeInsurer(const Database& database, const RecordOf<UCTY>& stored, const QString& insurer,
+                      const QString& title);
 /// The current row's totals, side by side.
 void addTotals(Panel& row, const CursorOf<UCTY>& accounts);
 

@@ -150,20 +150,7 @@ bool mayReopen(const Database& database, const std::vector<Account>& accounts)
 bool frmUcty::mayChangeInsurer()
 {
     const std::optional<Account> stored = accounts_.find(ucty_[UCTY::hciv]);
-    if (!stored || (*stored)[UCTY::hpoj] == ucty_[UCTY::hpoj])
-        return true;
-    const Result<QMap<QString, QString>> billed = billedClaims(ucty_.database(), {*stored});
-    if (!billed) {
-        warn(billed.error().text);
-        return false;
-    }
-    if (billed->isEmpty())
-        return true;
-    return msg::lanone(QString("Tento účet již vyúčtovala původní dávka:\n\n%1\n\nPohledávka je u pojišťovny, které "
-                               "byl účet vyúčtován: opravu přijme jen ona, a s pojišťovnou %2 jej opravná dávka "
-                               "vynechá.\n\nPřejete si pojišťovnu účtu přesto změnit na %2?")
-                           .arg(billed->first(), ucty_[UCTY::hpoj].trimmed()),
-                       false, windowTitle());
+    return !stored || zepir::mayChangeInsurer(ucty_.database(), *stored, ucty_[UCTY::hpoj], windowTitle());
 }
 
 void frmUcty::toggleClosed()

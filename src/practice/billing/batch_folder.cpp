@@ -3,6 +3,7 @@
 #include "framework/context/aplikace.h"
 #include "platform/core/text.h"
 #include "platform/crypto/digest.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "practice/billing/format/record_layout.h"
@@ -27,11 +28,12 @@ QString asFileName(const QString& text)
     return text.trimmed().replace(kIllegal, "_");
 }
 
-const char kNotRecorded[] = "Dávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a spusťte "
-                            "vytvoření dávky znovu.";
-
-Error cannotCreate(const QString& path)
+Error cannotCreate(const QString& path, const Error& cause = {})
 {
+    // A full disk is said as such: the user can mend nothing else.
+    if (cause.number == kNoRoomOnDisk)
+        return {cause.number,
+                "Nemohu vytvořit soubor " + QDir::toNativeSeparators(path) + ": na disku není dost místa."};
     return {0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(path)};
 }
 
@@ -133,14 +135,14 @@ Status RunFiles::writeAllAside(const QString& journal, const QString& decision)
     }
     settled_ = false;
     journal_ = journal;
-    if (!writeFile(journal_, lines.join('\n').toUtf8())) {
+    if (const Status journal = writeFile(journal_, lines.join('\n').toUtf8()); !journal) {
         discard();
-        return Error{0, "Nemohu vytvořit soubor " + QDir::toNativeSeparators(journal_)};
+        return cannotCreate(journal_, journal.error());
     }
     for (const File& file : files_) {
-        if (!writeNewFile(file.aside, file.bytes)) {
+        if (const Status written = writeNewFile(file.aside, file.bytes); !written) {
             discard();
-            return cannotCreate(file.path);
+            return cannotCreate(file.path, written.error());
         }
     }
     return {};

@@ -9,6 +9,10 @@
 
 namespace zepir {
 
+/// What a run that failed before its commit leaves: said after its cause.
+inline constexpr char kNotRecorded[] = "Dávka nebyla zaznamenána a žádný účet nebyl uzavřen. Odstraňte příčinu chyby a "
+                                       "spusťte vytvoření dávky znovu.";
+
 /// The first letter of a period's folder.
 enum class FolderKind : char { National = 'D', Eu = 'E', Registrations = 'R' };
 

@@ -28,7 +28,8 @@ QString BilledClaim::described() const
                " v adresáři pro dávky chybí (co vyúčtovala, nelze zjistit; vraťte soubor na jeho místo)";
     // A row deleted or restored away: the file is what the insurer holds.
     if (!listed)
-        return said + ", soubor " + QDir::toNativeSeparators(file) + " (v Přehledu vytvořených dávek chybí)";
+        return said + (handedOver.isValid() ? ", předána " + handedOver.toString("dd.MM.yyyy") : QString()) +
+               ", soubor " + QDir::toNativeSeparators(file) + " (v Přehledu vytvořených dávek chybí)";
     return said + ", " + (handedOver.isValid() ? "předána " + handedOver.toString("dd.MM.yyyy") : "dosud nepředána");
 }
 

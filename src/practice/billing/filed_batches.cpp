@@ -3,6 +3,7 @@
 #include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/db/folders.h"
+#include "framework/firms/firm_register.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -60,32 +61,44 @@ Result<QList<ReadRecord>> recordsOf(const QString& path, bool invoice)
     return known.records;
 }
 
+/// The facility numbers that the doctors of the practice in `folder` have in their settings.
+QSet<QString> facilitiesIn(const QString& folder)
+{
+    QSet<QString> facilities;
+    if (folder.isEmpty())
+        return facilities;
+    if (const auto store = zumpa::open(joinPath(folder, kFirmConfigFile), zumpa::Table::Firm)) {
+        std::ignore = attempt([&] {
+            for (const Record& row : (*store)->database().rows().matching("nazev2", uconfig.cZibIcz.storedName())) {
+                const std::optional<Value> value = zumpa::typedValue(row);
+                if (value && row.get<QString>("typ") == uconfig.cZibIcz.storedName().left(1).toUpper() + "HODNOTA" &&
+                    !isBlank(as<QString>(*value)))
+                    facilities << as<QString>(*value).trimmed();
+            }
+            return Status();
+        });
+    }
+    return facilities;
+}
+
 /// The facility numbers of the practice's doctors: a batch folder that two practices were given holds the other's
 /// files too, and its account numbers are a series of its own.
 QSet<QString> ownFacilities(const Database& database)
 {
-    QSet<QString> own;
-    const auto note = [&](const QString& icz) {
-        if (!isBlank(icz))
-            own << icz.trimmed();
-    };
     // A doctor without the number writes batches without it.
-    own << uconfig.cZibIcz().trimmed();
-    for (const auto& row : database.rows<DAVKY>())
-        note(row[DAVKY::icz]);
-    if (!oApp.sys_datapath1.isEmpty()) {
-        if (const auto store = zumpa::open(joinPath(oApp.sys_datapath1, kFirmConfigFile), zumpa::Table::Firm)) {
-            std::ignore = attempt([&] {
-                for (const Record& row : (*store)->database().rows().matching("nazev2", uconfig.cZibIcz.storedName())) {
-                    const std::optional<Value> value = zumpa::typedValue(row);
-                    if (value && row.get<QString>("typ") == uconfig.cZibIcz.storedName().left(1).toUpper() + "HODNOTA")
-                        note(as<QString>(*value));
-                }
-                return Status();
-            });
-        }
+    QSet<QString> own{uconfig.cZibIcz().trimmed()};
+    for (const auto& row : database.rows<DAVKY>()) {
+        if (!isBlank(row[DAVKY::icz]))
+            own << row[DAVKY::icz].trimmed();
     }
-    return own;
+    return own + facilitiesIn(oApp.sys_datapath1);
+}
+
+/// The batch folder that a practice's setting names, as `batchFolderPath` finds it for the open one.
+QString batchFolderOf(const QString& setting, const QString& practiceFolder)
+{
+    const QString folder = setting.trimmed();
+    return canonical(isAbsolutePath(folder) ? folder : joinPath(practiceFolder, folder));
 }
 
 /// Leaves out the batches of another facility, unless the practice's own overview names the file.
@@ -136,6 +149,16 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
         }
     }
     QStringList paths = listed.keys();
+    // A row deleted after the hand-over still tells when its files went to the insurer.
+    QMap<QString, QDate> handedOverDeleted;
+    for (const auto& row : database.rows<DAVKY>().withDeleted()) {
+        for (const bool eu : {false, true}) {
+            const DavkyFields& fields = davkyFields(eu);
+            const QString path = row[invoices ? fields.fdavka : fields.kdavka];
+            if (row.isDeleted() && !isBlank(path) && row[fields.odeslana].isValid())
+                handedOverDeleted.insert(canonical(runFilePath(path)), row[fields.odeslana]);
+        }
+    }
     if (const QString folder = batchFolderPath(); !folder.isEmpty()) {
         const QString root = resolvePath(folder);
         for (QDirIterator found(root, {invoices ? "FDAVKA.*" : "KDAVKA.*"}, QDir::Files, QDirIterator::Subdirectories);
@@ -160,9 +183,48 @@ Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invo
         const bool isListed = row != listed.cend();
         filed.push_back({path, name.mid(name.indexOf(u'.') + 1).trimmed(),
                          isListed || invoices ? *records : ownBatches(*records, own), isListed,
-                         isListed ? row->handedOver : QDate()});
+                         isListed ? row->handedOver : handedOverDeleted.value(path)});
     }
     return filed;
+}
+
+QString practiceSharingBatchFolder(const QString& setting)
+{
+    if (oApp.datovy_zdroj.isEmpty() || oApp.sys_datapath1.isEmpty() || isBlank(setting))
+        return {};
+    const QString ours = batchFolderOf(setting, oApp.sys_datapath1);
+    QSet<QString> own = facilitiesIn(oApp.sys_datapath1) << uconfig.cZibIcz().trimmed();
+    own.remove(QString());
+    const Result<std::vector<Firm>> firms = FirmRegister(joinPath(oApp.datovy_zdroj, kRegisterFile)).all();
+    if (!firms || own.isEmpty())
+        return {};
+    for (const Firm& firm : *firms) {
+        if (firm.datapath.isEmpty() || firm.missing || samePath(firm.datapath, oApp.sys_datapath1))
+            continue;
+        const auto store = zumpa::open(joinPath(firm.datapath, kFirmConfigFile), zumpa::Table::Firm);
+        if (!store)
+            continue;
+        const auto stored = (*store)->dejhodnotu(fconfig.cZibDavkyAdr.storedName().left(1).toUpper() + "HODNOTA",
+                                                 fconfig.cZibDavkyAdr.storedName(), kFirConfig);
+        const QString theirs = stored && *stored ? as<QString>(**stored).trimmed() : QString();
+        if (batchFolderOf(theirs.isEmpty() ? as<QString>(fconfig.cZibDavkyAdr.defaultValue()) : theirs,
+                          firm.datapath) == ours &&
+            facilitiesIn(firm.datapath).intersects(own))
+            return firm.nazev.trimmed().isEmpty() ? "ve složce " + QDir::toNativeSeparators(firm.datapath)
+                                                  : firm.nazev.trimmed();
+    }
+    return {};
+}
+
+QString sharedBatchFolderFault(const QString& setting)
+{
+    const QString other = practiceSharingBatchFolder(setting);
+    if (other.isEmpty())
+        return {};
+    return QString("Adresář pro dávky %1 používá i firma %2, která vyúčtovává pod stejným IČZ. Soubory dávek každé "
+                   "z nich by ta druhá považovala za své: odmítla by vyúčtovat vlastní účty a opravovala by cizí.\n\n"
+                   "Zadejte v Hlavním nastavení programu na záložce Dávky adresář, který jiná firma nepoužívá.")
+        .arg(QDir::toNativeSeparators(setting.trimmed()), other);
 }
 
 Result<QSet<qint64>> filedInvoiceNumbers(const Database& database)

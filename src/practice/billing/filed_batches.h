@@ -19,7 +19,7 @@ struct FiledBatch {
     QList<ReadRecord> records;
     /// Of the overview's row that names the file, when one does.
     bool listed = false;
-    QDate handedOver;
+    QDate handedOver; ///< by that row, or by a deleted one
 };
 
 /// What the name of a deleted batch's file gets, that was never handed over: it bills nothing then, and its numbers
@@ -34,6 +34,13 @@ bool isInvoiceFile(const QString& name);
 /// overview names elsewhere. A file that is there and cannot be read is an error naming it, as what it bills cannot be
 /// told then.
 Result<std::vector<FiledBatch>> filedBatches(const Database& database, bool invoices);
+
+/// Another practice of the data source that bills under a facility number of the open one into the batch folder that
+/// `setting` names, by its name or folder ("ve složce ..."); nothing when none does. Each would take the other's files
+/// for its own claims.
+QString practiceSharingBatchFolder(const QString& setting);
+/// Why the open practice cannot bill into that folder, or nothing.
+QString sharedBatchFolderFault(const QString& setting);
 
 /// The invoice numbers that the practice's invoice files hold: none of them is ever issued again, after a restore or a
 /// run undone too.

@@ -42,30 +42,6 @@ TransportRate transportRateOf(const MonthlyBatch& batch, const RecordOf<POJISTOV
     return agreed.code.isEmpty() ? TransportRate{batch.options.contents.cDopKod, insurer[POJISTOV::sazbakm]} : agreed;
 }
 
-/// Trips at a rate of nothing would be invoiced for nothing, with an invoice number spent on them.
-QStringList unratedTrips(const MonthlyBatch& batch, const Database& database)
-{
-    if (!batch.options.contents.lDopAno)
-        return {};
-    QMap<QString, Decimal> kilometres;
-    for (const auto& trip : batch.trips)
-        kilometres[trip[DOLEVA::vpoj].trimmed()] += trip[DOLEVA::vkm];
-    QStringList warnings;
-    for (const auto& [code, km] : kilometres.asKeyValueRange()) {
-        const auto insurer = database.find(POJISTOV::kod, code);
-        if (!insurer)
-            continue; // named among the unknown insurers
-        const TransportRate rate = transportRateOf(batch, *insurer);
-        if (rate.amount != 0 || isFlatPerMonth(rate))
-            continue;
-        warnings << QString("Sazba Kč/Km pojišťovny %1 je nulová, a %2 km jejích cest by tak bylo vyúčtováno za "
-                            "0,00 Kč. Zadejte sazbu Kč/Km v Číselníku pojišťoven nebo v osobní konfiguraci lékaře a "
-                            "spusťte vytvoření dávky znovu.")
-                        .arg(code, km.toCzech(0));
-    }
-    return warnings;
-}
-
 /// What the run bills one insurer for capitation, at the doctor's rate and the given bonus.
 Capitation capitationOf(const MonthlyBatch& batch, const QString& insurer, Decimal bonus, Feedback& feedback)
 {
@@ -499,6 +475,29 @@ QStringList unknownInsurersOf(const MonthlyBatch& batch, const Database& databas
 
 } // namespace
 
+QStringList unratedTrips(const MonthlyBatch& batch, const Database& database)
+{
+    if (!batch.options.contents.lDopAno)
+        return {};
+    QMap<QString, Decimal> kilometres;
+    for (const auto& trip : batch.trips)
+        kilometres[trip[DOLEVA::vpoj].trimmed()] += trip[DOLEVA::vkm];
+    QStringList warnings;
+    for (const auto& [code, km] : kilometres.asKeyValueRange()) {
+        const auto insurer = database.find(POJISTOV::kod, code);
+        if (!insurer)
+            continue; // named among the unknown insurers
+        const TransportRate rate = transportRateOf(batch, *insurer);
+        if (rate.amount != 0 || isFlatPerMonth(rate))
+            continue;
+        warnings << QString("Sazba Kč/Km pojišťovny %1 je nulová, a %2 km jejích cest by tak bylo vyúčtováno za "
+                            "0,00 Kč. Zadejte sazbu Kč/Km v Číselníku pojišťoven nebo v osobní konfiguraci lékaře a "
+                            "spusťte vytvoření dávky znovu.")
+                        .arg(code, km.toCzech(0));
+    }
+    return warnings;
+}
+
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database)
 {
     QStringList warnings = unknownInsurersOf(batch, database);
@@ -595,6 +594,15 @@ QStringList unratedPoints(const Database& database)
     return unratedPoints(points, tariff);
 }
 
+QString nothingToBill(const MonthlyBatch& batch)
+{
+    const BatchPeriod& period = batch.options.period;
+    return QString(billedEarlier(batch).isEmpty() && batch.billedCare.isEmpty()
+                       ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se nevytváří."
+                       : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.")
+        .arg(period.cDavMes(), period.cDavRok());
+}
+
 Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback& feedback)
 {
     const QStringList codes = insurersOf(batch);
@@ -619,16 +627,8 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, RunOutput& output, Feedback&
             feedback.showStep("Vytvářím soubor dávek. Čekejte...", ++done * 100 / int(codes.size()));
         }
         // Also when earlier batches took every insurer's care out of the run: nothing written is no success.
-        if (written == 0 && (!codes.isEmpty() || !batch.billedCare.isEmpty())) {
-            const BatchPeriod& period = batch.options.period;
-            throw Failure(kNothingToBill,
-                          QString(billedBefore.isEmpty() && batch.billedCare.isEmpty()
-                                      ? "Za období %1/%2 není pro zadané podmínky co vyúčtovat. Nová dávka se "
-                                        "nevytváří."
-                                      : "Za období %1/%2 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se "
-                                        "nevytváří.")
-                              .arg(period.cDavMes(), period.cDavRok()));
-        }
+        if (written == 0 && (!codes.isEmpty() || !batch.billedCare.isEmpty()))
+            throw Failure(kNothingToBill, nothingToBill(batch));
     });
 }
 

@@ -50,6 +50,9 @@ QStringList unsaidEarlierBills(const MonthlyBatch& batch);
 /// Those lines, as the run says them.
 QString earlierBillsText(const QStringList& lines);
 
+/// Why the run writes nothing: there was nothing to bill, or earlier batches billed it all.
+QString nothingToBill(const MonthlyBatch& batch);
+
 /// Reads the irregular care and the trips, as far as the options include them.
 void readOtherCare(MonthlyBatch& batch, const Database& database);
 
@@ -86,6 +89,10 @@ struct UnpricedLines {
 
 /// Those of the open accounts: said before a run asks anything, as the zero rate is.
 UnpricedLines unpricedLines(const Database& database);
+
+/// Trips at a rate of nothing would be invoiced for nothing, with an invoice number spent on them: a warning for each
+/// insurer.
+QStringList unratedTrips(const MonthlyBatch& batch, const Database& database);
 
 /// Warnings about what must be mended before anything can be written.
 QStringList obstaclesOf(const MonthlyBatch& batch, const Database& database);

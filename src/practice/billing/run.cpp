@@ -425,7 +425,9 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
     if (!stored) {
         files_.discard();
         giveBackInvoices();
-        return gone ? *gone : notStored(stored.error());
+        if (gone)
+            return *gone;
+        return Error{stored.error().number, notStored(stored.error()).text + "\n\n" + kNotRecorded};
     }
     files_.finish();
     // A run without files has no journal but what it noted of its invoices.

@@ -73,4 +73,24 @@ QString batchFolderPath()
     return joinPath(oApp.sys_datapath1, folder);
 }
 
+namespace {
+
+BatchFolderCheck& folderCheck()
+{
+    static BatchFolderCheck check;
+    return check;
+}
+
+} // namespace
+
+void setBatchFolderCheck(BatchFolderCheck check)
+{
+    folderCheck() = std::move(check);
+}
+
+QString batchFolderFault(const QString& setting)
+{
+    return folderCheck() ? folderCheck()(setting) : QString();
+}
+
 } // namespace zepir

@@ -2,6 +2,8 @@
 
 #include "framework/context/settings.h"
 
+#include <functional>
+
 namespace zepir {
 
 /// The product's application settings.
@@ -394,5 +396,12 @@ int slotOf(const SettingRow<QString>& insurers, const QString& insurer);
 
 /// Where the batches go: a relative folder lies in the open practice's folder, so that it moves with the practice.
 QString batchFolderPath();
+
+/// Why a batch folder setting cannot be the open practice's, or nothing. The billing, which reads the other practices'
+/// batches, provides it, so that the settings refuse what a run would.
+using BatchFolderCheck = std::function<QString(const QString& setting)>;
+void setBatchFolderCheck(BatchFolderCheck check);
+/// Nothing while no billing provides it.
+QString batchFolderFault(const QString& setting);
 
 } // namespace zepir

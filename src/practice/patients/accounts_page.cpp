@@ -33,7 +33,8 @@ void askForHeader(const Account& account, const QString& title, const std::funct
             if (field.name != "datopr" && edited.value(field.name) != before.value(field.name))
                 changed.Record::set(field.name, edited.value(field.name));
         }
-        return checks.passAll() && succeededOrWarn(dialog, store(changed));
+        return checks.passAll() && mayChangeInsurer(practiceDatabase(), account, changed[UCTY::hpoj], title) &&
+               succeededOrWarn(dialog, store(changed));
     });
     dialog.run();
 }

@@ -1,5 +1,6 @@
 #include "practice/patients/karta.h"
 
+#include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
 #include "framework/ui/base/zibdlg.h"
@@ -14,6 +15,7 @@
 #include "practice/patients/list_page.h"
 #include "practice/patients/patient_banner.h"
 #include "practice/patients/records_page.h"
+#include "tables/ucty.h"
 
 #include <QAbstractButton>
 
@@ -179,11 +181,45 @@ void frmKarta::pridef()
 
 bool frmKarta::validace()
 {
-    return std::ranges::all_of(pages_, &CardPage::validace);
+    return std::ranges::all_of(pages_, &CardPage::validace) && askEuMarkOfAccounts();
+}
+
+bool frmKarta::askEuMarkOfAccounts()
+{
+    markedAccounts_.clear();
+    if (karta_.fieldState(KARTA::htyp) == FieldState::Unchanged || isBlank(karta_[KARTA::rod_cis]))
+        return true;
+    // An account takes the mark when it is opened; the batch bills it by its own.
+    const QString mark = karta_[KARTA::htyp];
+    QStringList listed;
+    for (const auto& account : karta_.database().matching(UCTY::hrod, karta_[KARTA::rod_cis])) {
+        if (account[UCTY::hukl].isEmpty() && account[UCTY::htyp] != mark) {
+            markedAccounts_ << account[UCTY::hciv];
+            listed << "Účet " + account[UCTY::hciv] + " ze dne " + account[UCTY::hdat].toString("dd.MM.yyyy");
+        }
+    }
+    if (markedAccounts_.isEmpty())
+        return true;
+    const bool take = msg::lanone(
+        QString("Pacient má otevřené účty, které jsou označeny jinak než karta:\n\n%1\n\n"
+                "Dávka je vyúčtuje podle jejich vlastního označení. Přejete si je označit "
+                "%2?")
+            .arg(listed.join('\n'), mark == "4" ? "jako účty pojištěnce jiného státu EU" : "jako účty pojištěnce ČR"),
+        true, windowTitle());
+    if (!take)
+        markedAccounts_.clear();
+    return true;
 }
 
 void frmKarta::faze3_save()
 {
+    for (const QString& number : std::exchange(markedAccounts_, {})) {
+        karta_.database()
+            .rows<UCTY>()
+            .matching(UCTY::hciv, number)
+            .where([](const RecordOf<UCTY>& account) { return account[UCTY::hukl].isEmpty(); })
+            .set(UCTY::htyp, karta_[KARTA::htyp]);
+    }
     if (karta_.fieldState(KARTA::rod_cis) == FieldState::Unchanged)
         return;
     // Again, now that no other station can write.

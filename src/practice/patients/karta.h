@@ -59,8 +59,12 @@ private:
     void faze6_inet() override;
     void vymazpod() override;
 
+    /// Asks whether the open accounts take a changed EU mark of the card, and notes those that do.
+    bool askEuMarkOfAccounts();
+
     CursorOf<KARTA>& karta_ = open<KARTA>();
     std::vector<std::unique_ptr<CardPage>> pages_; // in the order of their tabs
+    QStringList markedAccounts_;                   ///< the open accounts that the save gives the card's EU mark
     ListPage* list_ = nullptr;
     CardPage* records_ = nullptr;
     AccountsPage* accounts_ = nullptr;

@@ -126,6 +126,8 @@ TEST_F(Safety, AFullDiskLeavesNoFile)
     const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
 
     expectNothingBilled(bill(), "Nemohu vytvořit soubor", 20);
+    EXPECT_THAT(bill().error().text, testing::AllOf(HasText("na disku není dost místa"),
+                                                    HasText("Dávka nebyla zaznamenána a žádný účet nebyl uzavřen")));
     EXPECT_EQ(filesWritten(), QStringList());
 }
 
@@ -144,7 +146,9 @@ TEST_F(Safety, RowsThatCannotBeStoredLeaveTheAccountsOpen)
 {
     addBillable(account(2));
     station.db().append(RecordOf<DAVKYR>().set(DAVKYR::id, oApp.oUniq->dejlastid("DAVKYR") + 1));
-    expectNothingBilled(bill(), "Nepodařilo se uložit změny!", 1);
+    const Status billed = bill();
+    expectNothingBilled(billed, "Nepodařilo se uložit změny!", 1);
+    EXPECT_THAT(billed.error().text, HasText("Dávka nebyla zaznamenána a žádný účet nebyl uzavřen"));
     EXPECT_EQ(filesWritten(), QStringList());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "practice/codelists/module.h"
+#include "practice/core/kept_series.h"
 #include "practice/core/personal_data.h"
 #include "practice/patients/karta.h"
 #include "practice/patients/module.h"
@@ -182,6 +183,32 @@ TEST_F(PatientCard, APostcodeGetsItsSpace)
     ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
     ui.enter("PSČ", "56201");
     EXPECT_EQ(ui.text("PSČ"), "562 01");
+}
+
+TEST_F(PatientCard, AnEuMarkSetOnTheCardIsOfferedToTheOpenAccountsAlone)
+{
+    station.add(
+        Patient().set(KARTA::jmeno, "Müller Hans").set(KARTA::rod_cis, "80-21-01/1237").set(KARTA::hpoj, "111"));
+    for (const auto& [number, closed] : {std::pair{"0000002", ""}, {"0000004", "X"}}) {
+        station.handedOut(accountSeries(), number);
+        station.add(RecordOf<UCTY>().set(UCTY::hciv, number).set(UCTY::hrod, "80-21-01/1237").set(UCTY::hukl, closed));
+    }
+    const auto markOf = [&](const char* number) { return accounts.find(number).value()[UCTY::htyp]; };
+    for (const char* answer : {"Ne", "Ano"}) {
+        openAccountsOf("Müller");
+        ui.page("Karta");
+        ui.start([&] { dynamic_cast<frmKarta&>(ui.window()).pressButton("zmena"); });
+        ui.enter("htyp", "4");
+        save();
+        EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("Účet 0000002"), testing::Not(HasText("0000004"))));
+        ui.answer("Přejete si je označit jako účty pojištěnce jiného státu EU?", answer);
+        EXPECT_EQ(db.find(KARTA::jmeno, "Müller Hans").value()[KARTA::htyp], "4");
+        EXPECT_EQ(markOf("0000002"), answer == QString("Ano") ? "4" : "");
+        EXPECT_EQ(markOf("0000004"), "");
+        ui.closeWindow();
+        // Put back for the second answer, the account as it was.
+        db.update(db.find(KARTA::jmeno, "Müller Hans").value().set(KARTA::htyp, ""));
+    }
 }
 
 TEST(Postcode, IsWrittenWithItsSpace)

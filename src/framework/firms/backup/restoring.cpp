@@ -230,10 +230,9 @@ Restore::Outcome Restore::run() const
         return failed(label.error().text);
     if (!isMeantFor(*label, oApp.sys_datapath1))
         return Outcome::Declined;
-    if (!excl_test()) {
-        msg::chyba(kSharedText);
-        return Outcome::Failed;
-    }
+    // Refused while another station works: its question said why, and nothing was touched.
+    if (!excl_test())
+        return Outcome::Declined;
     onStage(Stage::Indexing);
     if (!reindexPractice(files->path())) {
         return failed("Nepodařilo se úspěšně indexovat data obsažená v archívu,\r"

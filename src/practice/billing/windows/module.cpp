@@ -6,6 +6,7 @@
 #include "framework/context/zurnal.h"
 #include "practice/accounts/accounts.h"
 #include "practice/billing/claims.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/handed_out.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/davky.h"
@@ -40,6 +41,7 @@ void registerBilling()
 {
     setBilledClaims(reopenedClaims);
     setBilledCare(billedCareLine);
+    setBatchFolderCheck(sharedBatchFolderFault);
     addRun("davka1", Access::Add, davka1);
     addRun("kontrol1", Access::View, kontrol1);
     addRun("regpac1", Access::Add, regpac1);

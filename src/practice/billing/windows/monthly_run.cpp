@@ -6,6 +6,7 @@
 #include "practice/accounts/repricing.h"
 #include "practice/billing/checks.h"
 #include "practice/billing/claims.h"
+#include "practice/billing/filed_batches.h"
 #include "practice/billing/monthly_batch.h"
 #include "practice/billing/run.h"
 #include "practice/billing/windows/batch_dialogs.h"
@@ -156,8 +157,17 @@ public:
     bool run()
     {
         // Said before the first question, so that no answer is given in vain.
-        if (const QString fault = settingsFault(batch_.settings); !fault.isEmpty())
-            return warned(fault, kTitle);
+        if (const QString fault = settingsFault(batch_.settings); !fault.isEmpty()) {
+            // The personal settings are closed to a user without the right, who would look for the field in vain.
+            return warned(uprava.lZibNastaveni()
+                              ? fault
+                              : fault + "\n\nOsobní konfiguraci můžete upravit, až vám správce programu přidělí "
+                                        "právo \"Nastavení základní konfigurace\" (Správce → Uživatelé a přístupová "
+                                        "práva).",
+                          kTitle);
+        }
+        if (const QString shared = sharedBatchFolderFault(fconfig.cZibDavkyAdr()); !shared.isEmpty())
+            return warned(shared, kTitle);
         if (const QStringList unrated = unratedPoints(lock_.database()); !unrated.isEmpty())
             return writeUnlessObstructed(Davka_3, unrated, kTitle, {}, nullptr);
         if (const UnpricedLines unpriced = unpricedLines(lock_.database()); !unpriced.accounts.isEmpty()) {
@@ -169,8 +179,8 @@ public:
         if (const QString gone = goneFilesText(lock_.database()); !gone.isEmpty())
             msg::varovani(gone, kTitle);
         const bool done = askPeriod() && askContents() && (!contents_.lAUAno || (askAccounts() && prepareAccounts())) &&
-                          (!contents_.lKapAno || confirmCapitation()) && (!contents_.lFakAno || askInvoices()) &&
-                          write() && store();
+                          (contents_.lKapAno ? confirmCapitation() : somethingLeft()) &&
+                          (!contents_.lFakAno || askInvoices()) && write() && store();
         log_.writeRest();
         // What was answered before the user stopped is proposed again too.
         rememberAnswers();
@@ -185,6 +195,8 @@ private:
     bool confirmCapitation();
     /// What earlier batches billed, said as soon as the run knows it.
     void sayBilledEarlier();
+    /// Says so when earlier batches billed all there was, before any recapitulation of it or question.
+    bool somethingLeft();
     bool askInvoices();
     bool write();
     bool store();
@@ -251,6 +263,12 @@ bool MonthlyRun::askContents()
     if (const QString idle = idleAgreements(contents_, batch_.settings);
         !idle.isEmpty() && !msg::lokcanc(idle, true, kTitle))
         return false;
+    // Before the invoices are asked for, which the trips would bill for nothing.
+    if (contents_.lDopAno) {
+        readOtherCare(batch_, lock_.database());
+        if (const QStringList unrated = unratedTrips(batch_, lock_.database()); !unrated.isEmpty())
+            return warned(unrated.join("\n\n"), kTitle);
+    }
     rememberIfRegular([this] {
         for (const auto& [answer, setting] : kRememberedContents)
             setting.set(contents_.*answer);
@@ -314,6 +332,12 @@ void MonthlyRun::sayBilledEarlier()
         msg::varovani(earlierBillsText(said), kTitle);
 }
 
+bool MonthlyRun::somethingLeft()
+{
+    sayBilledEarlier();
+    return !invoicedInsurers(batch_).isEmpty() || warned(nothingToBill(batch_), kTitle);
+}
+
 bool MonthlyRun::confirmCapitation()
 {
     CapitationSummary summary;
@@ -327,7 +351,8 @@ bool MonthlyRun::confirmCapitation()
         &log_)
         .orThrow();
     batch_.nDgKoef = summary.nDgKoef;
-    sayBilledEarlier();
+    if (!somethingLeft())
+        return false;
     return dlg_kapdg(summary, batch_.settings.capitationRate, contents_.lDgKoef ? summary.nDgKoef : 1,
                      expectedCapitation(batch_))
         .run();

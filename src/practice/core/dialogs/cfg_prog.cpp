@@ -18,7 +18,13 @@ public:
     }
 
 protected:
-    bool validace() override { return get(fconfig.nZibPoslDavka) >= 0 || refuse("Číslo dávky nemůže být záporné!"); }
+    bool validace() override
+    {
+        if (get(fconfig.nZibPoslDavka) < 0)
+            return refuse("Číslo dávky nemůže být záporné!");
+        const QString fault = batchFolderFault(get(fconfig.cZibDavkyAdr));
+        return fault.isEmpty() || refuse(fault);
+    }
 
 private:
     void addSeries(Panel& page, const QString& caption, const Setting<QString>& last, int width, const QString& hint)

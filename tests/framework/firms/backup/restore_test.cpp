@@ -385,11 +385,13 @@ TEST_F(Restoring, AnotherStationIsNeverDisturbed)
     }
     ui.menu("Servis|Obnovení z bezpečnostní kopie...");
     ui.press("OK");
+    // One box, and the user stays in the practice, which nothing touched: no login asked for.
     ui.answer("Pokusit se opět o výhradní přístup k datům?", "Ne");
-    ui.answer("Nemohu obnovit data firmy do právě sdíleného adresáře!");
-    ui.answer("Data firmy se nepodařilo úspěšně obnovit. Následuje odhlášení z této firmy.");
     EXPECT_EQ(other.rows<KARTA>().set(KARTA::jmeno, "Pracuje"), 30);
-    EXPECT_TRUE(ui.has("Supersprávce"));
+    EXPECT_EQ(oApp.database->mode(), OpenMode::Shared);
+    EXPECT_EQ(oApp.database->rows<KARTA>().count(), 30);
+    EXPECT_THAT(ui.windowText(), HasText("Správce"));
+    EXPECT_FALSE(ui.has("Supersprávce"));
 }
 
 TEST_F(Restoring, AStationAtItsLoginStopsTheBackup)

@@ -1,13 +1,19 @@
+#include "framework/db/folders.h"
+#include "framework/db/free_tables.h"
+#include "framework/firms/firm_register.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "practice/accounts/module.h"
 #include "practice/billing/windows/windows_test.h"
+#include "practice/core/dialogs/module.h"
 #include "tables/davky.h"
 #include "tables/doleva.h"
 #include "tables/faktury.h"
 #include "tables/vykaza.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -114,8 +120,7 @@ TEST_P(GoneFiles, AHandedOverBatchWhoseFilesLeaveTheFolderKeepsItsAccountsAndCap
     ui.check("chkKapAno", true);
     ui.answer("Obsah souboru dávek");
     ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována");
-    ui.answer("Rekapitulace registrovaných pojištěnců");
-    ui.answer("Vytvoření faktur");
+    // Said before a recapitulation of nothing and the invoices' question.
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno");
     EXPECT_TRUE(ui.hasReturned());
     EXPECT_EQ(station.db().rows<FAKTURY>().count(), 1);
@@ -184,6 +189,51 @@ TEST_F(Claims, AFlatRateOrMaximumChosenWithNoneAgreedIsSaidBeforeTheRun)
     uconfig.nZibMaxKc[1].set(500);
     billMonth();
     EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Claims, ASecondPracticeOfTheSameFacilityIsRefusedTheBatchFolderOfTheFirst)
+{
+    registerPracticeSettings();
+    const auto unregistered = qScopeGuard([] { oApp.datovy_zdroj.clear(); });
+    oApp.datovy_zdroj = station.dataSource();
+    ASSERT_OK(zaloz_freetab(oApp.datovy_zdroj, kRegisterFile));
+    FirmRegister firms(joinPath(oApp.datovy_zdroj, kRegisterFile));
+    firms.pridej_firmu(oApp.sys_datapath1);
+    ASSERT_OK(oApp.oFConfig.ulozkonfig());
+    ASSERT_OK(oApp.oUConfig.ulozkonfig());
+    station.openPractice(2);
+    firms.pridej_firmu(oApp.sys_datapath1);
+    prepare(folder.path());
+    ASSERT_OK(oApp.oFConfig.ulozkonfig());
+    ASSERT_OK(oApp.oUConfig.ulozkonfig());
+    addBillable(account(2));
+
+    run("davka1");
+    EXPECT_THAT(ui.windowText(), HasText("DATA1/, která vyúčtovává pod stejným IČZ"));
+    ui.answer("Zadejte v Hlavním nastavení programu na záložce Dávky adresář, který jiná firma nepoužívá.");
+    EXPECT_TRUE(ui.hasReturned());
+    open("cfg_prog");
+    ui.press("OK");
+    ui.answer("používá i firma ve složce");
+    ui.press("Storno");
+
+    // Another facility may share it, and so may this one once the other leaves it.
+    uconfig.cZibIcz.set("87654329");
+    ASSERT_OK(oApp.oUConfig.ulozkonfig());
+    billMonth();
+    EXPECT_EQ(openAccounts(), 0);
+}
+
+TEST_F(Claims, AMissingIcpSaysWhoMayWriteItWhereTheUserMayNot)
+{
+    const auto restored = qScopeGuard([] { uprava.lZibNastaveni.set(true); });
+    uconfig.cZibIcp.set("");
+    uprava.lZibNastaveni.set(false);
+    run("davka1");
+    EXPECT_THAT(ui.windowText(), testing::AllOf(HasText("Zapište IČP do osobní konfigurace lékaře"),
+                                                HasText("právo \"Nastavení základní konfigurace\"")));
+    ui.answer("Vytvoření dávky");
+    EXPECT_TRUE(ui.hasReturned());
 }
 
 /// A trip of the 10th and a line of irregular care, billed by March's batch.
@@ -260,7 +310,6 @@ TEST_F(CorrectedCare, ABilledTripOrLineCorrectedAfterwardsIsAskedOfAndLeftToACor
     ui.closeWindow();
 
     startCareRun();
-    ui.answer("Vytvoření faktur");
     EXPECT_THAT(ui.windowText(),
                 testing::AllOf(HasText("Cesta 10.03.2025 80-01-01/1238 (opravená po vyúčtování): dávka č. "),
                                HasText("Nepravidelná péče 10.03.2025 80-01-01/1238 01021 (opravená po vyúčtování)")));

@@ -151,7 +151,9 @@ TEST_F(Overviews, AHandedOverBatchIsDeletedOnlyAfterAQuestionNamingItAndStaysBil
     EXPECT_TRUE(fileExists(folder.path() + "/SPRAVCE/E_2025_03_P/KDAVKA.111.vymazana"));
     const auto billed = billedAccounts(station.db(), {{"0000002", kDay}, {"0000004", kDay}}).orThrow();
     EXPECT_EQ(billed.byAccount.keys(), QStringList{"0000002"});
-    EXPECT_THAT(billed.byAccount.first().described(), HasText("v Přehledu vytvořených dávek chybí"));
+    // Its deleted row still tells that it was handed over.
+    EXPECT_THAT(billed.byAccount.first().described(),
+                testing::AllOf(HasText("předána 07.04.2025, soubor "), HasText("v Přehledu vytvořených dávek chybí")));
     brokenOnPurpose = "a batch removed from the overview leaves its accounts closed";
 }
 

@@ -140,11 +140,11 @@ TEST_F(Runs, TripsAtARateOfNothingStopTheRunBeforeAnythingIsWrittenAndNameTheIns
         ui.check(box, false);
     ui.check("chkDopAno");
     ui.press("OK");
-    ui.answer("Vytvoření faktur");
+    // Said once, before the invoices are asked for.
     EXPECT_THAT(ui.windowText(), HasText("Sazba Kč/Km pojišťovny 211 je nulová, a 12 km jejích cest by tak bylo "
                                          "vyúčtováno za 0,00 Kč."));
     ui.key(Qt::Key_Return);
-    ui.answer("Vytváření dávky bude přerušeno!");
+    EXPECT_TRUE(ui.hasReturned());
     EXPECT_FALSE(QDir(folder / "SPRAVCE").exists());
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000000");
 }
@@ -476,8 +476,8 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
                                         HasText("Pojišťovací 111\n130 00 Praha 3")));
     ui.closeWindow();
 
-    // The month again: its capitation is billed, and nothing else is left. Said in one box before the
-    // recapitulation, and no word of an address that no invoice of this run needs.
+    // The month again: its capitation is billed, and nothing else is left. Said in one box, then that nothing is
+    // left, before a recapitulation of nothing, the invoices' question or a word of an address.
     run("davka1");
     ui.press("OK");
     ui.check("chkAUAno", false);
@@ -486,9 +486,6 @@ TEST_F(Runs, TheCapitationRecapShowsWhatTheInvoicesBill)
     ui.answer("Kapitační platba pojišťovně 111 za období 03/2025 již byla vyúčtována fakturou č. 0000000001.\n"
               "Kapitační platba pojišťovně 201 za období 03/2025 již byla vyúčtována fakturou č. 0000000002.\n\n"
               "Znovu se neúčtuje.");
-    EXPECT_EQ(ui.text("Předpokládaná kapitační platba:"), "0,00");
-    ui.answer("Rekapitulace registrovaných pojištěnců");
-    ui.press("OK");
     // Once, as no fault.
     EXPECT_EQ(ui.title(), "Vytvoření dávky");
     ui.answer("Za období 03/2025 již bylo vše vyúčtováno dřívější dávkou. Nová dávka se nevytváří.");
