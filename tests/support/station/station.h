@@ -56,7 +56,8 @@ public:
     void handedOut(const NumberSeries& series, const QString& number) const;
 
     /// Every series of document numbers has its counter at or above each number that the practice's rows hold, so
-    /// that none goes out twice. Checked when the station goes, whatever the test walked.
+    /// that none goes out twice. Checked when the station goes, whatever the test walked; as is that no row was
+    /// written by a user beyond his standing as it stood when it was written.
     void expectNumbersKept() const;
 
 private:
