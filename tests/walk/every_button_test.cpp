@@ -271,6 +271,7 @@ void pressEverythingAt(const QString& edition, Access level)
 
     EveryButton tour(walk, chosen.path());
     tour.run();
+    walk.actAfterAChangeElsewhere("Kartotéka|Karty pacientů", false);
 
     // The word index and the log of what was printed are no data of the practice's own.
     const auto own = [](const QStringList& rows) {

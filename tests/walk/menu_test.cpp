@@ -50,6 +50,11 @@ QStringList whatOpensAt(const QString& edition, Access level, bool protectsPerso
     const QStringList opened = whatOpensForEveryTarget(walk.ui, walk.desktop);
     if (files)
         *files = walk.desktop.opened;
+    // A window open to him holds him to his standing as another station has just changed it.
+    if (level > Access::None)
+        walk.actAfterAChangeElsewhere("Kartotéka|Karty pacientů", false);
+    else
+        walk.actAfterAChangeElsewhere("EET|Evidence elektronických tržeb", true);
     walk.program.leavePractice();
     walk.program.quit();
     return opened;

@@ -3,8 +3,11 @@
 #include "framework/config/bezp.h"
 #include "framework/config/settings_store.h"
 #include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
+#include "framework/context/guard.h"
 #include "framework/context/setting.h"
+#include "framework/ui/agenda/frmapp.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
@@ -88,6 +91,39 @@ void Walk::addUser(const QString& login, int level, const QStringList& switches)
     }
     uloz_prava(rights, oApp.oZumpa, login).orThrow();
     ulozheslo(*oApp.oZumpa, login, bezp::dej_hash_string(Program::kPassword));
+}
+
+void Walk::actAfterAChangeElsewhere(const QString& menuPath, bool removes)
+{
+    const QString login = oApp.cUzivatel;
+    const std::shared_ptr<zumpa> administrators = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+    const config before = loadConfig(Level::Rights, administrators, login).orThrow();
+    int quits = 0;
+    const auto quit = std::exchange(errorHooks().quit, [&quits] { ++quits; });
+    ui.menu(menuPath);
+    const QPointer<frmapp> agenda = dynamic_cast<frmapp*>(&ui.window());
+    EXPECT_TRUE(agenda) << menuPath.toStdString();
+    if (removes)
+        EXPECT_TRUE(zrusuziv(*administrators, login));
+    else
+        lowestRights(administrators, login).orThrow();
+    if (agenda) {
+        ui.start([agenda] { agenda->pressButton("recinfo"); });
+        ui.answer(removes ? QString("Uživatel %1 byl mezitím zrušen. Program bude ukončen.").arg(login)
+                          : QString("Pro uskutečnění této operace nemáte dostatečné oprávnění!"));
+    }
+    EXPECT_EQ(quits, removes ? 1 : 0);
+    errorHooks().quit = quit;
+
+    if (removes) {
+        ulozuziv(*administrators, login, "Jan", "Nikdo");
+        ulozheslo(*administrators, login, bezp::dej_hash_string(Program::kPassword));
+    }
+    config again = loadConfig(Level::Rights, administrators, login).orThrow();
+    again.prenes_hodnoty(before);
+    uloz_prava(again, administrators, login).orThrow();
+    if (agenda)
+        ui.closeWindow();
 }
 
 void Walk::logInAs(const QString& login)

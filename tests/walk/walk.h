@@ -51,6 +51,10 @@ public:
     static void addUser(const QString& login, int level, const QStringList& switches = {});
     /// Leaves the practice and comes back as that user, past his first greeting.
     void logInAs(const QString& login);
+    /// Opens the agenda of `menuPath`; the administrator's station then lowers the logged-in user to the lowest level,
+    /// or removes him, and he asks the open agenda for the record's information: he is refused, or told that he is
+    /// removed. Afterwards he stands again as before, and the agenda is closed.
+    void actAfterAChangeElsewhere(const QString& menuPath, bool removes);
     /// Confirms each of the windows as it comes.
     void confirm(const QStringList& windows);
 

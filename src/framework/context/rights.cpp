@@ -28,7 +28,23 @@ std::function<bool()>& unownedPrintRule()
     return rule;
 }
 
+std::function<Standing()>& standingReader()
+{
+    static std::function<Standing()> reader;
+    return reader;
+}
+
 } // namespace
+
+Standing standingNow()
+{
+    return standingReader() ? standingReader()() : Standing::Stands;
+}
+
+void setStandingReader(std::function<Standing()> reader)
+{
+    standingReader() = std::move(reader);
+}
 
 bool mayPrintUnowned()
 {

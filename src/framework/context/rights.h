@@ -35,6 +35,13 @@ const Right* findRight(const QString& area);
 bool mayPrintUnowned();
 void setUnownedPrintRule(std::function<bool()> rule);
 
+/// How the logged-in user stands in the list of users as the stations share it now.
+enum class Standing { Stands, Removed };
+/// Reads his standing again, and with it his rights, which another station may have lowered; it tells him nothing.
+/// He stands while nothing reads it, as before a login.
+Standing standingNow();
+void setStandingReader(std::function<Standing()> reader);
+
 /// The login name of every practice's built-in administrator.
 inline constexpr char kSpravce[] = " Správce";
 /// In any case, and with or without the accent.

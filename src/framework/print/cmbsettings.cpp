@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
+#include "framework/context/sezeni.h"
 #include "framework/print/dlggettemplatename.h"
 #include "framework/print/template_designer.h"
 #include "framework/print/template_package.h"
@@ -91,6 +92,9 @@ void cmbsettings::ukaz_sablony(int wanted)
 
 bool cmbsettings::mayModify()
 {
+    // The print dialog may have stood open while another station took the right or removed the user.
+    if (!passesWindowGate())
+        return false;
     if (uziprava.lZibModiRepo())
         return true;
     msg::vystraha("Nemáte přiděleno právo modifikovat šablonu tiskové sestavy!");

@@ -89,10 +89,8 @@ bool PrintJob::start()
 {
     // Whose right it is, is found before the dialog opens, while its caller is in front.
     audience_ = ReportAudience::ofCaller(request_.area);
-    if (!request_.partOfOperation && !mayMakeReports()) {
-        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
+    if (refusesReports())
         return false;
-    }
     if (cOrigSestava.isEmpty()) {
         msg::varovani("Nebyla zadána žádná sestava!", "Tisk sestavy");
         return false;
@@ -103,10 +101,19 @@ bool PrintJob::start()
     return ready && !refusesPersonalData();
 }
 
+bool PrintJob::refusesReports() const
+{
+    if (request_.partOfOperation || mayMakeReports())
+        return false;
+    msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Tisk sestavy");
+    return true;
+}
+
 bool PrintJob::refusesPersonalData() const
 {
-    // The print dialog may have stood open while another station lowered or removed the user.
-    if (!passesWindowGate())
+    // The print dialog may have stood open while another station lowered or removed the user, or took his right to
+    // reports.
+    if (!passesWindowGate() || refusesReports())
         return true;
     return tellsRefusal(personalDataRefusal(cSestava ? &*cSestava : nullptr), cKomentar());
 }

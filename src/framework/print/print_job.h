@@ -75,6 +75,8 @@ private:
     /// Whether the personal data that it shows need more than the user's level, or a field withheld from him; if so,
     /// he has been told.
     bool refusesPersonalData() const;
+    /// Without the right to reports, unless the print is part of an operation of its own; the user has been told.
+    bool refusesReports() const;
     Result<Document> render(Purpose purpose) const;
 
     PrintRequest request_;

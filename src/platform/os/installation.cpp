@@ -24,17 +24,19 @@ bool isSiteOnly(const char* name)
            key.startsWith("portals/") || key == "product/testInstallation" || key == "network/caFile";
 }
 
-// What the site's administrator has set comes before the user's own file.
+QString& siteFolder()
+{
+    static QString folder = "/etc/xdg";
+    return folder;
+}
+
+// What the site's administrator has set comes before the user's own file. The site's files lie where only he writes,
+// by fixed paths: a list of folders from the environment would let a user name a folder of his own.
 QStringList filesByPrecedence(bool siteOnly)
 {
-    QStringList files{programFolder() + "installation.ini"};
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        if (folder != own)
-            files << folder + kFile;
-    }
+    QStringList files{programFolder() + "installation.ini", siteFolder() + kFile};
     if (!siteOnly)
-        files << own + kFile;
+        files << QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kFile;
     return files << ":/data/installation.ini";
 }
 
@@ -50,6 +52,16 @@ QVariant lookUp(const char* name)
 }
 
 } // namespace
+
+QString siteSettingsFolder()
+{
+    return siteFolder();
+}
+
+void replaceSiteSettingsFolder(const QString& folder)
+{
+    siteFolder() = folder;
+}
 
 QString installationFile()
 {

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The installation settings: `data/installation.ini` is shipped and lists every key. A site overrides single keys in a
-// file `installation.ini` beside the program, else in `/etc/xdg/zepir/`, else in the user's `~/.config/zepir/`. The
+// file `installation.ini` beside the program, else in `/etc/xdg/zepir/` (by that path, whatever the environment
+// says), else in the user's `~/.config/zepir/`. The
 // keys of the sections `security`, `makers`, `hosts` and `portals`, `product/testInstallation` and `network/caFile`
 // come from the site's files alone.
 
@@ -22,6 +23,11 @@ int installation(InstallationKey<int> key);
 bool installation(InstallationKey<bool> key);
 /// The items of a comma-separated list.
 QStringList installation(InstallationKey<QStringList> key);
+
+/// The system's folder of settings, `/etc/xdg`, in which the site's file lies under `zepir/`.
+QString siteSettingsFolder();
+/// For tests, which cannot write there.
+void replaceSiteSettingsFolder(const QString& folder);
 
 /// The file whose settings come first: a site's own, else the shipped one.
 QString installationFile();

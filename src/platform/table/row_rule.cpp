@@ -18,7 +18,18 @@ NoCaseMap<QStringList>& readFields()
     return registered;
 }
 
+RowRule& witness()
+{
+    static RowRule seeing;
+    return seeing;
+}
+
 } // namespace
+
+void setRowWriteWitness(RowRule seeing)
+{
+    witness() = std::move(seeing);
+}
 
 void registerRowRule(const QString& name, RowRule rule)
 {
@@ -57,6 +68,8 @@ void applyRowRule(const RowWrite& write)
         last = {table.rowRule, &found->second};
     }
     (*last.second)(write);
+    if (witness())
+        witness()(write);
 }
 
 } // namespace zepir

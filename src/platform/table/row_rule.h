@@ -14,6 +14,9 @@ struct RowWrite {
     bool isBuffered;
     bool isChanged; ///< a field was set, or the row has just been marked deleted
     DateTime now;   ///< read once for each transaction, so that its rows carry one stamp
+    /// The outermost transaction that writes it, numbered across the process; 0 outside any. A rule that reads
+    /// something costly reads it once for each.
+    quint64 run = 0;
 };
 
 using RowRule = std::function<void(const RowWrite&)>;
@@ -28,5 +31,9 @@ const QStringList* rowRuleReads(const TableDef& table);
 
 /// Runs the rule of the row's table, if it has one. The engine calls it before every write.
 void applyRowRule(const RowWrite& write);
+
+/// Sees every write of a table with a rule that the rule has let through, for the checks that tests make of what
+/// was written; an empty one removes it.
+void setRowWriteWitness(RowRule witness);
 
 } // namespace zepir

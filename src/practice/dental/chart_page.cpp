@@ -302,8 +302,13 @@ bool ChartPage::asksSuccession(int position, bool primary) const
 
 void ChartPage::changeKind(int position)
 {
-    if (card_.patients().eof() || !mayBePrimary(position) || !muzu_tam(uprava.iZibOrdin, Access::Add))
+    // It writes at once, with no dialog that would ask the user's standing: so it asks, as the agenda's buttons do.
+    if (card_.patients().eof() || !mayBePrimary(position) || !card_.standsNow())
         return;
+    if (!muzu_tam(uprava.iZibOrdin, Access::Add)) {
+        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", "Zubní kříž");
+        return;
+    }
     reload();
     const bool primary = !(chart_ && isPrimary(*chart_, position));
     // The permanent tooth is another tooth than the milk one it replaces; the milk tooth's history stays in the charts

@@ -1,6 +1,7 @@
 #include "practice/dental/launcher.h"
 
 #include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/grid/personal_data.h"
 #include "platform/core/clock.h"
@@ -235,6 +236,10 @@ bool extprikaz::accept()
 
 bool extprikaz::launch(int option)
 {
+    // Every device is handed the patient's name and birth number, in a file, on the clipboard or on a command line,
+    // so each asks what a file of personal data asks, at the level as the user stands now.
+    if (!passesWindowGate() || !mayTakeOutPersonalFiles(uprava.iZibOrdin(), kTitle))
+        return false;
     switch (option) {
     case 1:
         return seiva(true);
@@ -384,8 +389,6 @@ bool extprikaz::dbswin()
 {
     constexpr char kDbswinTitle[] = "DBSWIN";
     // The patient's file goes to a folder of the user's choice.
-    if (!mayTakeOutPersonalFiles(uprava.iZibOrdin(), kDbswinTitle))
-        return false;
     const QString stored = fconfig.cZibExtPrikaz().trimmed().toUpper();
     const QString start = stored == "DBSWIN" || !stored.contains("DBSWIN")
                               ? installation(kDbswinFolder)

@@ -83,6 +83,10 @@ frmKarta::frmKarta(prenosy* transfer) : frmhlav("frmKarta", "Kartot√©ka pacient≈
         for (const auto& [name, make] : cardExtensions().pages)
             if (auto page = make(*this))
                 pages_.push_back(std::move(page));
+        // The pages from the records on are the surgery's.
+        for (int page = int(std::ranges::find(pages_, records_, &std::unique_ptr<CardPage>::get) - pages_.begin());
+             page < int(pages_.size()); ++page)
+            pageNeeds(page, uprava.iZibOrdin);
     }
 }
 

@@ -40,6 +40,22 @@ const StampFields& stampFieldsOf(const TableDef& table)
     return known;
 }
 
+/// At the level as the user stands now: another station may have lowered or removed him since his window opened.
+/// His standing is read once for each transaction, and for each write outside one.
+bool mayWriteNow(const Right& area, quint64 run)
+{
+    // Nobody can lower the built-in administrator's rights, so his writes read nothing.
+    if (isSpravce(oApp.cUzivatel))
+        return muzu_tam(area, Access::Add);
+    thread_local quint64 readFor = 0;
+    thread_local Standing standing = Standing::Stands;
+    if (run == 0 || run != readFor) {
+        standing = standingNow();
+        readFor = run;
+    }
+    return standing == Standing::Stands && muzu_tam(area, Access::Add);
+}
+
 void vl_zurnal(const RowWrite& write)
 {
     Record& row = write.row;
@@ -48,12 +64,8 @@ void vl_zurnal(const RowWrite& write)
     const bool writes = write.isNew || write.isChanged || !write.isBuffered;
     // Whatever window or run writes, a user who may only look at an area writes nothing of it. Before a login the
     // program works on its own.
-    const Right* area = stamp.area;
-    if (stamp.hasAreaBy) {
-        const TableDef* record = practiceDeclaration(row.get<QString>(stamp.areaBy).trimmed());
-        area = record ? areaOf(*record) : nullptr;
-    }
-    if (writes && area && !isBlank(oApp.cUzivatel) && !muzu_tam(*area, Access::Add))
+    const Right* area = writeAreaOf(row);
+    if (writes && area && !isBlank(oApp.cUzivatel) && !mayWriteNow(*area, write.run))
         throw Failure(0, "Pro uskutečnění této operace nemáte dostatečné oprávnění!");
 
     // Without a buffer every write counts as a change, and only the missing stamp tells a new row.
@@ -68,6 +80,15 @@ void vl_zurnal(const RowWrite& write)
 }
 
 } // namespace
+
+const Right* writeAreaOf(const Record& row)
+{
+    const StampFields& stamp = stampFieldsOf(row.definition());
+    if (!stamp.hasAreaBy)
+        return stamp.area;
+    const TableDef* record = practiceDeclaration(row.get<QString>(stamp.areaBy).trimmed());
+    return record ? areaOf(*record) : nullptr;
+}
 
 void registerPracticeRowRule()
 {

@@ -2,6 +2,8 @@
 
 #include "framework/context/msg.h"
 #include "framework/context/registry.h"
+#include "framework/context/sezeni.h"
+#include "framework/sys/records.h"
 #include "framework/ui/agenda/frmhlav.h"
 #include "platform/widgets/choice.h"
 #include "platform/widgets/notice.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr char kRights[] = "Pro uskutečnění této operace nemáte dostatečné oprávnění!";
 constexpr char kWriting[] = "Probíhá zápis změn ...";
+/// The change log's operation for a deletion.
+constexpr int kDeletedInLog = 2;
 
 /// After the commit the notice stays a second, or until a key is pressed.
 class Pause : public QObject {
@@ -75,6 +79,21 @@ bool zeroEet(Cursor& table)
         table.set("id_eet", 0);
         return true;
     }
+    return false;
+}
+
+/// At the level as the bookkeeper stands now: the dialog may have stood open while another station lowered or removed
+/// him. A removed one has been told, and the dialog goes.
+bool mayChangeBooks(zibdlg& dialog)
+{
+    if (!passesWindowGate()) {
+        dialog.lRetVal = false;
+        dialog.hide();
+        return false;
+    }
+    if (uprava.iZibUct() >= 90)
+        return true;
+    msg::info(kRights);
     return false;
 }
 
@@ -167,10 +186,8 @@ bool dlgstary::presun_do_arch(int id, const QString& evidence, const QString& ar
 
 bool dlgstary::accept()
 {
-    if (uprava.iZibUct() < 90) {
-        msg::info(kRights);
+    if (!mayChangeBooks(*this))
         return false;
-    }
     const QDate start = fiscalYear().current().first;
     const QDate pripad = datpripad();
     const bool inThisYear = pripad.isValid() && pripad >= start;
@@ -199,9 +216,7 @@ bool dlgstary::accept()
         register_.set("stara", true);
         zeroEet(register_);
         if (vymazat) {
-            if (liUct2ID != 0)
-                Zibuct.vymaz_doklad(liUct2ID);
-            register_.set("id_denik", 0);
+            deletesPosting();
         } else {
             bool moved = true;
             if (!lNeUctujeSe && liUct2ID != 0 &&
@@ -217,15 +232,22 @@ bool dlgstary::accept()
             }
         }
     } else if (!Zibchkstary && vymazat) {
-        if (liUct2ID != 0)
-            Zibuct.vymaz_doklad(liUct2ID);
-        register_.set("id_denik", 0);
+        deletesPosting();
     } else {
         closeArchives();
         return true;
     }
-    zapis();
+    // The change log keeps the posting's deletion once it is written, as it keeps a document's.
+    if (zapis() && deletedPosting_ != 0)
+        sys_doklad_logger({}, "UCT2", deletedPosting_, kDeletedInLog);
     return true;
+}
+
+void dlgstary::deletesPosting()
+{
+    if (liUct2ID != 0 && Zibuct.vymaz_doklad(liUct2ID))
+        deletedPosting_ = liUct2ID;
+    register_.set("id_denik", 0);
 }
 
 bool dlgstary::zapis()
@@ -260,10 +282,8 @@ bool dlgstarde::accept()
     const bool was = table_.get<bool>("starde");
     if (stary_ == was)
         return true;
-    if (uprava.iZibUct() < 90) {
-        msg::info(kRights);
+    if (!mayChangeBooks(*this))
         return false;
-    }
     struct Decisive {
         const char* table;
         const char* field;

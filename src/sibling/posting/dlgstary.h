@@ -38,6 +38,8 @@ private:
     bool presun_do_arch(int id, const QString& evidence = "UCT2", const QString& archive = "UCT2C");
     /// Writes what the operation changed, all of it or nothing.
     bool zapis();
+    /// Takes the document's posting out of the journal; it is gone once zapis() has written it.
+    void deletesPosting();
     void closeArchives();
 
     zibfrm& caller_;
@@ -48,6 +50,7 @@ private:
     bool Zibchkvymaz = false;
     bool puvodneStara_ = false;
     bool vymazEnabled_ = true;
+    int deletedPosting_ = 0;
     zibchk* vymaz_ = nullptr;
 };
 

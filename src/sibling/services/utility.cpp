@@ -2,6 +2,7 @@
 
 #include "framework/context/aplikace.h"
 #include "framework/context/msg.h"
+#include "framework/context/sezeni.h"
 #include "framework/context/status.h"
 #include "framework/print/catalogue.h"
 #include "framework/ui/agenda/frmhlav.h"
@@ -164,14 +165,22 @@ struct BulkRun {
     std::function<bool(const Cursor&)> skips = [](const Cursor&) { return false; };
 };
 
+constexpr char kRefused[] = "Pro uskutečnění této operace nemáte dostatečné oprávnění!";
+
 void runOverListed(frmhlav& form, const BulkRun& run)
 {
     Posting* posting = form.posting();
     if (!posting || !oApp.database)
         return;
-    // It writes every document that the list shows, whatever its day.
-    if (form.npravo() < int(Access::EditAll)) {
-        msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", run.title);
+    // It writes every document that the list shows, whatever its day, at the level as the user stands now: another
+    // station may lower or remove him before the run, or while it goes.
+    const auto mayWrite = [&form] {
+        return standingNow() == Standing::Stands && form.npravo() >= int(Access::EditAll);
+    };
+    if (!form.standsNow())
+        return;
+    if (!mayWrite()) {
+        msg::vystraha(kRefused, run.title);
         return;
     }
     Cursor& main = form.mainTable();
@@ -182,6 +191,7 @@ void runOverListed(frmhlav& form, const BulkRun& run)
         return;
     }
     QStringList failed;
+    bool refused = false;
     {
         dlgprubeh window(dlgprubeh::Kind::MOVE, run.progress);
         std::vector<int> ids;
@@ -192,6 +202,10 @@ void runOverListed(frmhlav& form, const BulkRun& run)
             progress.step(int(i) + 1);
             if (!main.seek("id", KeyValues(ids[i])) || run.skips(main))
                 continue;
+            if (!mayWrite()) {
+                refused = true;
+                break;
+            }
             const Status done = oApp.database->transact([&] {
                 run.each(*posting);
                 if (const Status stored = form.tblupdate(); !stored)
@@ -208,6 +222,9 @@ void runOverListed(frmhlav& form, const BulkRun& run)
     main.goTo(remembered);
     if (!failed.isEmpty())
         msg::vystraha(QString(run.failed) + "\r" + failed.join(", "), run.title);
+    // The documents done stay done; the rest wait, and a removed user learns it from the gate.
+    if (refused && passesWindowGate())
+        msg::vystraha(kRefused, run.title);
 }
 
 } // namespace

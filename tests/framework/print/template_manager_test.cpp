@@ -1,6 +1,10 @@
 #include "fixture.h"
 
 #include "framework/config/repoconfig.h"
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
+#include "framework/context/guard.h"
 #include "framework/context/product.h"
 #include "framework/context/settings.h"
 #include "framework/print/template_designer.h"
@@ -16,6 +20,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace zepir {
 namespace {
@@ -163,6 +168,37 @@ TEST_F(TemplateManager, EveryItemAsksForTheRightToModifyTemplates)
     ui.press("Cmbsettings");
     ui.menu("Upravit");
     ui.answer("Opravdu modifikovat šablonu \"první\"?", "Ne");
+}
+
+TEST_F(TemplateManager, TheMenuAsksTheRightAndTheStandingAsTheyStandWhenItRuns)
+{
+    station.logInAs("sestra");
+    int quits = 0;
+    errorHooks().quit = [&quits] { ++quits; };
+    const auto unhooked = qScopeGuard([] { errorHooks().quit = {}; });
+    // The administrator's station.
+    const std::shared_ptr<zumpa> administrators = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
+    const auto storeHerRight = [&](bool may) {
+        config rights = loadConfig(Level::Rights, administrators, "sestra").orThrow();
+        rights.set(uziprava.lZibModiRepo, may);
+        uloz_prava(rights, administrators, "sestra").orThrow();
+    };
+    openDiagnoses();
+    ui.press("Cmbsettings");
+    storeHerRight(false);
+    ui.menu("Založit");
+    ui.answer("Nemáte přiděleno právo modifikovat šablonu tiskové sestavy!");
+    EXPECT_TRUE(sideFiles().isEmpty());
+    ui.press("Konec");
+
+    storeHerRight(true);
+    openDiagnoses();
+    ui.press("Cmbsettings");
+    ASSERT_TRUE(zrusuziv(*administrators, "sestra"));
+    ui.menu("Upravit");
+    ui.answer("Uživatel sestra byl mezitím zrušen. Program bude ukončen.");
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(sideFiles().isEmpty());
 }
 
 TEST_F(TemplateManager, AnExportImportedAgainMustBeRenamed)

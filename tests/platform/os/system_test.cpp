@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 
 #include <sys/time.h>
 
@@ -53,6 +54,25 @@ TEST(Installation, TheUsersOwnFileSetsNoKeyOfTheServiceDoors)
     EXPECT_EQ(installation(InstallationKey<QString>{"security/serviceSecret"}), "");
     EXPECT_FALSE(installation(InstallationKey<bool>{"product/testInstallation"}));
     EXPECT_EQ(installation(InstallationKey<QStringList>{"makers/users"}), QStringList());
+}
+
+TEST(Installation, NoEnvironmentVariableMakesAFolderOfTheUsersASiteFile)
+{
+    // A folder of his own home named as one of the system's folders of settings.
+    const QString own = QDir::homePath() + "/moje";
+    QDir().mkpath(own + "/zepir");
+    QSettings file(own + "/zepir/installation.ini", QSettings::IniFormat);
+    file.setValue("security/serviceSecret", "moje");
+    file.setValue("product/testInstallation", true);
+    file.setValue("hosts/makers", "own.test");
+    file.sync();
+    qputenv("XDG_CONFIG_DIRS", (own + ":" + siteSettingsFolder()).toUtf8());
+    EXPECT_EQ(installation(InstallationKey<QString>{"security/serviceSecret"}), "");
+    EXPECT_FALSE(installation(InstallationKey<bool>{"product/testInstallation"}));
+    EXPECT_FALSE(installationUrl(kMakersHost));
+    // The site's file at its fixed path holds.
+    setInstallation("security/serviceSecret", "site");
+    EXPECT_EQ(installation(InstallationKey<QString>{"security/serviceSecret"}), "site");
 }
 
 TEST(SharedLibrary, GivesItsFunctionsOrSaysWhatIsMissing)

@@ -1,3 +1,5 @@
+#include "framework/config/settings_store.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/product.h"
 #include "framework/context/registry.h"
 #include "framework/db/data_source.h"
@@ -24,6 +26,7 @@
 #include "tables/cenikvyk.h"
 #include "tables/chorob.h"
 #include "tables/jdg4.h"
+#include "tables/krizw.h"
 #include "tables/platby.h"
 #include "tables/poradnik.h"
 #include "tables/stomav.h"
@@ -597,6 +600,23 @@ TEST_F(Charts, AnAdultsPersistingMilkToothIsChartedAloneInHisChart)
     // A molar's place holds no milk tooth.
     ui.key(Qt::Key_Right);
     EXPECT_FALSE(ui.isEnabled("cmdDruhZubu"));
+}
+
+TEST_F(Charts, TheChartsOwnButtonAsksTheLevelAsItStandsNow)
+{
+    addPatient();
+    station.logInAs("sestra");
+    ui.start([] { oApp.oSession->spustform("Karta"); });
+    ui.page("Zubní kříž");
+    ui.widget("chartKriz").setFocus();
+    for (int step = 0; step < 7; ++step)
+        ui.key(Qt::Key_Right);
+    ASSERT_TRUE(ui.isEnabled("cmdDruhZubu"));
+    // Lowered at the administrator's station, with the card open in front of her.
+    lowestRights(zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow(), "sestra").orThrow();
+    ui.press("cmdDruhZubu");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_FALSE(db.rows<KRIZW>().exists());
 }
 
 TEST_F(Charts, ThePaidPriceTakesACodeOfLetters)

@@ -188,6 +188,40 @@ TEST_F(Launcher, DbswinTakesThePatientOutOnlyWithTheRightAndStoresTheFolderOnlyW
     EXPECT_EQ(fconfig.cZibExtPrikaz(), "");
 }
 
+TEST_F(Launcher, EveryDeviceAsksWhatAFileOfPersonalDataAsks)
+{
+    registerPersonalDataRules();
+    const auto reset = qScopeGuard([] {
+        personalDataRules() = {};
+        aplconfig.lZibGdpr.set(false);
+        uprava.iZibOrdin.set(int(Access::Unlimited));
+    });
+    aplconfig.lZibGdpr.set(true);
+    uprava.iZibOrdin.set(int(Access::View));
+    answerAs({"0", "0", "0"});
+    // The clipboard, a file of their own, or a command line: each is the patient's name and birth number.
+    for (const auto& [device, caption] : std::initializer_list<std::pair<const Setting<bool>*, const char*>>{
+             {&uconfig.lZibExtDigora, " RTG DIGORA"},
+             {&uconfig.lZibExtVistaSoft, " RVG Vista Soft"},
+             {&uconfig.lZibExtSeiva2, " EKG SEIVA 2 / 3"},
+             {&uconfig.lZibExtEzDent, " RVG EzDent-i"},
+             {&uconfig.lZibExtMyray, " RVG MyRay iRYS"}}) {
+        SCOPED_TRACE(caption);
+        device->set(true);
+        ui.open<extprikaz>(woman());
+        ui.choose("opgZarizeni", caption);
+        ui.press("OK");
+        ui.answer("Vaše přístupová práva nepovolují provádět tisky a exporty v souvislosti s nařízením o ochraně "
+                  "osobních údajů (GDPR).");
+        if (ui.hasWindow() && ui.has("opgZarizeni"))
+            ui.press("Storno");
+        device->set(false);
+    }
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
 TEST_F(Launcher, DigoraTellsOfAPatientAddedOnlyWhenItsLastAnswerIsZero)
 {
     uconfig.lZibExtDigora.set(true);

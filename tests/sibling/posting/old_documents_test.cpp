@@ -1,4 +1,5 @@
 #include "framework/context/aplikace.h"
+#include "framework/context/guard.h"
 #include "framework/context/settings.h"
 #include "framework/ui/agenda/frmapp.h"
 #include "sibling/core/fiscal.h"
@@ -10,6 +11,8 @@
 #include "tables/uct2c.h"
 #include "tables/uct2r.h"
 #include "tables/uct2rc.h"
+
+#include <QScopeGuard>
 
 namespace zepir::sibling {
 namespace {
@@ -101,6 +104,48 @@ TEST_F(OldDocuments, LastYearsStatementMovesWithItsPostingToTheArchives)
     const Record archived = record("BANKAC", 9701);
     EXPECT_TRUE(archived.get<bool>("stara"));
     EXPECT_EQ(archived.get<int>("id_denik"), 9801);
+    ui.closeWindow();
+}
+
+TEST_F(OldDocuments, TheDialogAsksTheBookkeeperAsHeStandsNowAndLogsTheDeletedPosting)
+{
+    aplconfig.lZibDokladLogging.set(true);
+    const auto unlogged = qScopeGuard([] { aplconfig.lZibDokladLogging.set(false); });
+    int quits = 0;
+    errorHooks().quit = [&quits] { ++quits; };
+    const auto unhooked = qScopeGuard([] {
+        errorHooks().quit = {};
+        ulozuziv(*oApp.oZumpa, "ucetni");
+    });
+    const auto logged = [](int posting) {
+        return oApp.database->rows("SYS_ZUR").matching("tabulka", "UCT2").matching("id_tab", posting).toList();
+    };
+    workAs("ucetni");
+    open("S9701");
+    ui.check("Zibchkvymaz");
+    lowestRights(administrators(), "ucetni").orThrow();
+    ui.press("OK");
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
+    EXPECT_TRUE(exists("UCT2", 9801));
+
+    workAs("ucetni");
+    confirm();
+    EXPECT_FALSE(exists("UCT2", 9801));
+    const std::vector<Record> rows = logged(9801);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].get<int>("operace"), 2);
+    EXPECT_EQ(rows[0].get<QString>("uzivatel").trimmed(), "UCETNI");
+
+    // Removed while the dialog stood open: he is told, and the posting stays.
+    open("S9702");
+    ui.check("Zibchkvymaz");
+    ASSERT_TRUE(zrusuziv(*administrators(), "ucetni"));
+    ui.press("OK");
+    ui.answer("Uživatel ucetni byl mezitím zrušen. Program bude ukončen.");
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(exists("UCT2", 9802));
+    EXPECT_TRUE(logged(9802).empty());
+    ulozuziv(*oApp.oZumpa, "ucetni");
     ui.closeWindow();
 }
 

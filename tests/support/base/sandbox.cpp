@@ -1,6 +1,7 @@
 #include "support/base/sandbox.h"
 
 #include "platform/os/fonts.h"
+#include "platform/os/installation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +93,10 @@ void Sandbox::prepare()
     setFolder("HOME", kFolders[0]);
     setFolder("TMPDIR", kFolders[1]);
     setFolder("XDG_RUNTIME_DIR", kFolders[2]);
-    setFolder("XDG_CONFIG_DIRS", kFolders[3]);
+    // The site's settings lie in a folder of the sandbox, where the program would read the system's.
+    QDir(root.path()).mkdir(kFolders[3], QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    replaceSiteSettingsFolder(root.filePath(kFolders[3]));
+    qunsetenv("XDG_CONFIG_DIRS");
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
         qunsetenv(variable);
     QDir(root.path()).mkpath(kDataFolder);

@@ -1,5 +1,7 @@
 #include "support/os/desktop.h"
 
+#include "platform/os/installation.h"
+
 #include <QDesktopServices>
 #include <QMessageAuthenticationCode>
 #include <QSettings>
@@ -16,11 +18,7 @@ constexpr const char* kSchemes[] = {"http", "https", "file", "mailto"};
 
 void setInstallation(const QString& name, const QString& value)
 {
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    const auto site = std::ranges::find_if(folders, [&](const QString& folder) { return folder != own; });
-    Q_ASSERT(site != folders.end());
-    QSettings(*site + "/zepir/installation.ini", QSettings::IniFormat).setValue(name, value);
+    QSettings(siteSettingsFolder() + "/zepir/installation.ini", QSettings::IniFormat).setValue(name, value);
 }
 
 void setOwnInstallation(const QString& name, const QString& value)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
+#include "framework/config/zumpa.h"
 #include "framework/context/aplikace.h"
 #include "framework/context/product.h"
+#include "framework/context/rights.h"
+#include "framework/context/setting.h"
 #include "framework/context/title.h"
 #include "framework/firms/datzdroj.h"
 #include "sibling/documents/books_check.h"
@@ -46,6 +51,24 @@ protected:
     {
         host.leavePractice();
         host.quit();
+    }
+
+    /// Goes on as another user at the highest level of every area, as his login would.
+    static void workAs(const QString& login)
+    {
+        ulozuziv(*oApp.oZumpa, login);
+        config rights = loadConfig(Level::Rights, oApp.oZumpa, login).orThrow();
+        for (const auto& [name, key] : SettingList::of(Level::Rights).keys())
+            if (std::holds_alternative<int>(key->defaultValue()))
+                rights.setValue(*key, int(Access::Unlimited));
+        uloz_prava(rights, oApp.oZumpa, login).orThrow();
+        oApp.cUzivatel = login;
+        openUserSettings().orThrow();
+    }
+    /// The list of users as the administrator's station has it, with a handle of its own.
+    static std::shared_ptr<zumpa> administrators()
+    {
+        return zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm).orThrow();
     }
 
     /// Off only for a test that puts the books out of step on purpose, and says why.

@@ -13,16 +13,41 @@
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"
+#include "platform/table/row_rule.h"
 #include "practice/core/app.h"
+#include "practice/schema/row_rule.h"
 #include "practice/schema/schema.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace zepir {
+namespace {
+
+/// The practice's rows that a user wrote beyond his standing as the stations shared it at that moment.
+QStringList& writesBeyondStanding()
+{
+    static QStringList writes;
+    return writes;
+}
+
+/// Asks of each write that the rule let through the question that the rule asks, at once rather than once for each
+/// transaction: a path that writes at a level read earlier, or for a user removed meanwhile, fails its test.
+void witnessStanding(const RowWrite& write)
+{
+    if (isBlank(oApp.cUzivatel) || isSpravce(oApp.cUzivatel) || !(write.isNew || write.isChanged || !write.isBuffered))
+        return;
+    const Right* area = writeAreaOf(write.row);
+    if (area && (standingNow() != Standing::Stands || !muzu_tam(*area, Access::Add)))
+        writesBeyondStanding() << write.row.definition().name + " by " + oApp.cUzivatel.trimmed();
+}
+
+} // namespace
 
 Station::Station(const QString& type)
 {
+    writesBeyondStanding().clear();
+    setRowWriteWitness(witnessStanding);
     oApp.oMojeAplikace = std::make_shared<app>();
     oApp.oMojeAplikace->zmena_nazvu();
     oApp.sys_hostname = "ORDINACE1";
@@ -42,6 +67,8 @@ Station::~Station()
 {
     expectNumbersKept();
     expectNothingStrayBeside();
+    setRowWriteWitness({});
+    EXPECT_THAT(writesBeyondStanding(), testing::IsEmpty()) << "a row was written beyond its user's standing";
     if (oApp.oSession)
         oApp.oSession->uvolni_vsechny_forms();
     oApp.oSession.reset();

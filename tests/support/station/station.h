@@ -56,7 +56,8 @@ public:
     void handedOut(const NumberSeries& series, const QString& number) const;
 
     /// Every series of document numbers has its counter at or above each number that the practice's rows hold, so
-    /// that none goes out twice. Checked when the station goes, whatever the test walked.
+    /// that none goes out twice. Checked when the station goes, whatever the test walked; as is that no row was
+    /// written by a user beyond his standing as it stood when it was written.
     void expectNumbersKept() const;
     /// Every file beside the data that a test that writes leaves (the sent notes, the word index's work files) is
     /// accounted for by a row or a run. Checked when the station goes.

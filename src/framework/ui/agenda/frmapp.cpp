@@ -37,9 +37,14 @@ Cursor& frmapp::mainTable() const
     return *const_cast<frmapp*>(this)->session().cursors().at(0);
 }
 
+bool frmapp::mayStay() const
+{
+    return !cpristup || isModal() || muzu_tam(*cpristup);
+}
+
 bool frmapp::mayOpen() const
 {
-    if (!cpristup || isModal() || muzu_tam(*cpristup))
+    if (mayStay())
         return true;
     msg::info("Do této evidence nemáte přístup!", "Uživatelská práva");
     return false;

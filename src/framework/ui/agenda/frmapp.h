@@ -44,6 +44,10 @@ public:
     /// A picker is open to all: whoever may fill a field may look its code up.
     bool mayOpen() const override;
 
+    /// Reads the user's standing and rights again, as another station may have changed them, and tells him when he is
+    /// removed or may no longer be in the window; false then. Every action of the window and of its pages asks it.
+    bool standsNow();
+
     ButtonState buttonState(const QString& button) const override;
     void pressButton(const QString& button, Gesture gesture = Gesture::Click) override;
 
@@ -159,6 +163,14 @@ protected:
     /// What the sums window tells of the listed records; at first only their number.
     virtual std::vector<SumRow> sumsOf(const Rows& shown) const;
 
+    /// The rights have just been read again: a form hides what they no longer let the user see, and tells him; true
+    /// then, and the action that asked does not run.
+    virtual bool withdrawsWithheld() { return false; }
+    /// Whether the user's level still lets him into the window.
+    bool mayStay() const;
+    /// Tells the user that his rights refuse what he asked, and shows the buttons as they now are.
+    void refuseByRights() const;
+
     /// Runs once, after the constructor and before the form first appears.
     virtual void Init();
     /// Runs whenever the form comes to the front.
@@ -220,8 +232,11 @@ protected:
 
 private:
     void bindActions();
-    ButtonState stateOf(AgendaAction action) const;
+    /// At the user's level, or at the one given.
+    ButtonState stateOf(AgendaAction action, std::optional<int> level = std::nullopt) const;
     bool run(AgendaAction action, Gesture gesture = Gesture::Click);
+    /// Whether the action is still available at the level as it stands; if not, the user has been told.
+    bool mayStill(AgendaAction action);
     bool tb_hotkeys(Qt::Key key);
     bool diagnosticKey(Qt::Key key);
     bool confirmCancel() const;
@@ -230,6 +245,8 @@ private:
     void rereadRecord();
     void returnToBrowsing();
     Status deleteRecord();
+    /// Whether the user, as he stands now, may delete the current record; if not, he has been told.
+    bool mayDeleteNow();
     /// The form's pending rows, and their words in the full-text index, in the caller's transaction.
     Status writeWithWordIndex(const Database& database);
 

@@ -80,9 +80,11 @@ void frmapp::bindActions()
     actions[AgendaAction::filtr].rightClick = [this] { filtrr(); };
 }
 
-ButtonState frmapp::stateOf(AgendaAction action) const
+ButtonState frmapp::stateOf(AgendaAction action, std::optional<int> level) const
 {
-    ButtonState state = actions.state(action, {.npravo = npravo(), .editing = luloz(), .onLines = lines_ != nullptr});
+    const AgendaSituation situation{
+        .npravo = level.value_or(npravo()), .editing = luloz(), .onLines = lines_ != nullptr};
+    ButtonState state = actions.state(action, situation);
     if (action == AgendaAction::filtr)
         state.icon = filter.icon();
     if (action == AgendaAction::vymazh && !lvymazh_)
@@ -121,13 +123,43 @@ void frmapp::pressButton(const QString& button, Gesture gesture)
 /// False when the action is not available.
 bool frmapp::run(AgendaAction action, Gesture gesture)
 {
-    if (oApp.llLocked || !stateOf(action).isAvailable())
+    // What the window does not offer now at any level is no action of this key or button; what it offers is asked of
+    // the user as he stands now, for the window may have stood open while another station lowered or removed him.
+    // Leaving an edit or the window writes nothing, so no level holds him there.
+    if (oApp.llLocked || !stateOf(action, int(Access::Unlimited)).isAvailable())
         return false;
+    const bool leaves = action == AgendaAction::vratit || action == AgendaAction::fkonec;
+    if (leaves ? !passesWindowGate() : !standsNow() || !mayStill(action))
+        return true;
     if (action == AgendaAction::vratit && gesture == Gesture::HotKey && !confirmCancel())
         return true;
     if (const Action operation = gesture == Gesture::RightClick ? actions[action].rightClick : actions[action].run)
         operation();
     return true;
+}
+
+bool frmapp::standsNow()
+{
+    if (!passesWindowGate() || withdrawsWithheld())
+        return false;
+    if (mayStay())
+        return true;
+    refuseByRights();
+    return false;
+}
+
+bool frmapp::mayStill(AgendaAction action)
+{
+    if (stateOf(action).isAvailable())
+        return true;
+    refuseByRights();
+    return false;
+}
+
+void frmapp::refuseByRights() const
+{
+    msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", windowTitle());
+    reftoolbar();
 }
 
 bool frmapp::confirmCancel() const
@@ -150,7 +182,8 @@ bool frmapp::KeyPress(QKeyCombination key)
 {
     if (key.keyboardModifiers() == Qt::NoModifier && key.key() >= Qt::Key_F9 && key.key() <= Qt::Key_F12) {
         constexpr std::array kHooks = {&frmapp::hkf9, &frmapp::hkf10, &frmapp::hkf11, &frmapp::hkf12};
-        (this->*kHooks[key.key() - Qt::Key_F9])();
+        if (standsNow())
+            (this->*kHooks[key.key() - Qt::Key_F9])();
         refresh();
         return true;
     }

@@ -106,9 +106,9 @@ bool frmapp::uloz(bool lBezValidace)
     if (saving_)
         return false;
     const QScopedValueRollback running(saving_, true);
-    // What a form's own button has changed of the record is stored only at the level that may change it, as the user
-    // stands now: another station may have lowered or removed him since the edit began.
-    if (luloz() && mainTable().hasChanges() && (!passesWindowGate() || !mayEdit(lpridanoh())))
+    // Whatever the form has changed, of the record or only of its lines, is stored only at the level that may change
+    // it, as the user stands now: another station may have lowered or removed him since the edit began.
+    if (luloz() && hasChanges() && (!standsNow() || !mayEdit(lpridanoh())))
         return false;
     if (!run_plugin_method("SAVE") || !commit())
         return false;
@@ -178,7 +178,8 @@ bool frmapp::vymazh(bool llDefault)
         return false;
     // Coming back from the question, the form leaves a record that another station has deleted meanwhile.
     const RecNo asked = mainTable().recno();
-    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !lockRecord("Výmaz") || !lockForDeletion())
+    if (!confirmDeletion(llDefault) || mainTable().recno() != asked || !mayDeleteNow() || !lockRecord("Výmaz") ||
+        !lockForDeletion())
         return false;
 
     const Record record = mainTable().record();
@@ -196,6 +197,18 @@ bool frmapp::vymazh(bool llDefault)
     }
     vymaz_mm(record);
     return true;
+}
+
+bool frmapp::mayDeleteNow()
+{
+    // The question may have stood open while another station lowered him. A record that was only being added is no
+    // stored record, and dropping it needs no right.
+    if (!standsNow())
+        return false;
+    if (mainTable().recno() < 0 || npravo() >= actions[AgendaAction::vymazh].level)
+        return true;
+    refuseByRights();
+    return false;
 }
 
 Status frmapp::writeWithWordIndex(const Database& database)

@@ -178,7 +178,7 @@ void frmhlav::prepni_stary()
     Cursor& main = mainTable();
     // The dialog writes the form's tables itself, so an edit in progress is never swept into its transaction.
     if (luloz() || main.eof() || !main.definition().hasField(taxRecords ? "starde" : "stara") ||
-        !forms().contains(dialog))
+        !forms().contains(dialog) || !standsNow())
         return;
     std::unique_ptr<QWidget> made = forms().at(dialog).make(OldDocumentCall{this, main.alias(), ArchivData});
     if (auto* modal = dynamic_cast<Form*>(made.get()))

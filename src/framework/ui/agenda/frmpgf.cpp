@@ -39,12 +39,35 @@ void frmpgf::Init()
             rozsvitvymazh();
         // The card's other pages show what its list does not, so a user removed or lowered meanwhile is held to his
         // rights as they stand now.
-        passesWindowGate();
+        if (!passesWindowGate() || withdrawsPage(page))
+            return;
         // A visit of a page begins, while editing or not.
         setfocusmem.clear();
         setfocusnam.clear();
         pageActivated();
     });
+}
+
+void frmpgf::pageNeeds(int page, const Right& area)
+{
+    pageRights_[page] = &area;
+}
+
+bool frmpgf::withdrawsWithheld()
+{
+    return withdrawsPage(activePage());
+}
+
+bool frmpgf::withdrawsPage(int page)
+{
+    const auto needed = pageRights_.find(page);
+    if (needed == pageRights_.end() || muzu_tam(*needed->second))
+        return false;
+    if (activePage() == page)
+        showPage(0);
+    Zibpgf1.setTabVisible(page, false);
+    msg::vystraha("Pro uskutečnění této operace nemáte dostatečné oprávnění!", windowTitle());
+    return true;
 }
 
 bool frmpgf::zmena()

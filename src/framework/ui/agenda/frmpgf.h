@@ -63,6 +63,11 @@ protected:
     /// A journal line about to go leaves with its amount, as the posting page hears.
     void lineDeleting(Cursor& lines) override;
 
+    /// The page is shown only to a user who may enter `area`: once another station has lowered him below it, it is
+    /// withdrawn at his next look or action.
+    void pageNeeds(int page, const Right& area);
+    bool withdrawsWithheld() override;
+
     void Init() override;
     /// An edit begins a new visit of the page for `set_focus`.
     bool zmena() override;
@@ -79,7 +84,12 @@ private:
         QString link;
     };
 
+    /// Hides the page, and the first page comes to the front, when the user's level no longer allows it; true then,
+    /// and he has been told.
+    bool withdrawsPage(int page);
+
     std::map<int, LinePage> linePages_;
+    std::map<int, const Right*> pageRights_;
     /// The first control inside, in the order of the Tab key, that takes input; a grid does also while read-only.
     static QWidget* get_1st_obj(QWidget& container);
     /// The page on which `set_focus` last put the focus, and the control that it chose there.

@@ -49,12 +49,19 @@ zibdlg::~zibdlg()
 
 bool zibdlg::run()
 {
-    // A dialog that code opens rather than the session by name still shows what its user may no longer see.
-    if (!passesWindowGate())
-        return false;
     const QPointer<zibdlg> self = this;
     showModal();
     return self && lRetVal;
+}
+
+void zibdlg::showModal()
+{
+    // A dialog that code opens rather than the session by name still shows what its user may no longer see.
+    if (!passesWindowGate()) {
+        lRetVal = false;
+        return;
+    }
+    zibfrm::showModal();
 }
 
 zibcmd& zibdlg::addButton(const QString& caption, Action action)

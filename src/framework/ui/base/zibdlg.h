@@ -29,6 +29,9 @@ public:
 
     /// Shows the dialog and returns `lRetVal`.
     bool run();
+    /// Every way a dialog is shown comes here, so each asks the user's standing first: a dialog that another station's
+    /// change has made his no longer does not open.
+    void showModal() override;
     /// What accept() does, for a dialog that is too small to deserve a class.
     void onOk(std::function<bool()> accept) { onOk_ = std::move(accept); }
     /// Warns under the dialog's title and returns false: `return refuse("...")` keeps the dialog open.

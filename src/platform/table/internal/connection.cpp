@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+
 #include <sys/stat.h>
 
 namespace zepir {
@@ -231,8 +233,11 @@ int Connection::begin(Transaction::Kind kind)
                             : kind == Transaction::Read ? "BEGIN"
                                                         : "BEGIN IMMEDIATE")
             .step();
-    if (outermost)
+    if (outermost) {
+        static std::atomic<quint64> lastRun = 0;
         stamp_.reset();
+        run_ = ++lastRun;
+    }
     levels_.push_back({++lastTransaction_, kind, {}, whole, savepoint, sqlite().rowsWritten()});
     return lastTransaction_;
 }

@@ -43,6 +43,8 @@ public:
     void unlockWritten();
     /// The time for the row rule's stamps: the clock is read once for each outermost transaction.
     DateTime stamp();
+    /// The number of the outermost transaction in progress, unique within the process; 0 outside one.
+    quint64 writeRun() const { return levels_.empty() ? 0 : run_; }
 
     bool rowRulesEnabled = true;
 
@@ -74,6 +76,7 @@ private:
     std::vector<Level> levels_;
     int lastTransaction_ = 0;
     std::optional<DateTime> stamp_;
+    quint64 run_ = 0;
 };
 
 /// Bytes of a lock file: all who have the database open hold the first, and who creates it holds the second.

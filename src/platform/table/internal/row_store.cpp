@@ -120,7 +120,7 @@ void RowStore::appendAll(std::vector<Record> rows, const std::function<void(qint
         for (Record& row : block) {
             row = table_.conformed(std::move(row));
             if (connection_->rowRulesEnabled)
-                applyRowRule({row, true, false, true, connection_->stamp()});
+                applyRowRule({row, true, false, true, connection_->stamp(), connection_->writeRun()});
         }
         table_.insertAll(block, [&](qint64 done) {
             if (onRow)
@@ -136,7 +136,7 @@ void RowStore::appendAllInOrderOf(const Index& order, std::vector<Record> rows)
     for (Record& row : rows) {
         row = table_.conformed(std::move(row));
         if (connection_->rowRulesEnabled && !isBuffered())
-            applyRowRule({row, true, false, true, connection_->stamp()});
+            applyRowRule({row, true, false, true, connection_->stamp(), connection_->writeRun()});
     }
     if (isBuffered()) {
         std::vector<std::pair<Key, size_t>> keys;
@@ -380,7 +380,8 @@ void RowStore::ruled(Record& row, const QBitArray& changed, bool isNew) const
     const bool isDeletionChanged = changed.testBit(changed.size() - 1);
     const bool isChanged = changed.count(true) > int(isDeletionChanged) || (isDeletionChanged && row.isDeleted());
     if (connection_->rowRulesEnabled)
-        applyRowRule({row, isNew, isBuffered(), isChanged || !isBuffered(), connection_->stamp()});
+        applyRowRule(
+            {row, isNew, isBuffered(), isChanged || !isBuffered(), connection_->stamp(), connection_->writeRun()});
 }
 
 void RowStore::bufferChange(const Record& row, const QBitArray& changed)
@@ -407,7 +408,7 @@ void RowStore::zap()
 Record RowStore::insert(Record row, bool isChanged)
 {
     if (connection_->rowRulesEnabled)
-        applyRowRule({row, true, isBuffered(), isChanged, connection_->stamp()});
+        applyRowRule({row, true, isBuffered(), isChanged, connection_->stamp(), connection_->writeRun()});
     Cells::setRecno(row, table_.insert(row));
     Cells::clearTouched(row);
     return row;

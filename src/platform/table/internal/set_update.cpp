@@ -254,7 +254,7 @@ bool RowStore::assignRead(const Record& values, const Reader& read, qint64 expec
     for (Group& group : groups) {
         editOf(values)(group.probe);
         if (connection_->rowRulesEnabled)
-            applyRowRule({group.probe, false, false, true, connection_->stamp()});
+            applyRowRule({group.probe, false, false, true, connection_->stamp(), connection_->writeRun()});
         const QBitArray fields = Cells::touched(group.probe);
         if (!table_.keysFollow(fields, fields | known))
             return false;
@@ -296,7 +296,7 @@ bool RowStore::assignAlike(const Record& values, const std::vector<RecNo>& wante
     Record written = *held;
     editOf(values)(written);
     if (connection_->rowRulesEnabled)
-        applyRowRule({written, false, false, true, connection_->stamp()});
+        applyRowRule({written, false, false, true, connection_->stamp(), connection_->writeRun()});
     const QBitArray fields = Cells::touched(written);
     if (!table_.keysFollow(fields, fields | knownFrom(definition, *positions)) ||
         !table_.locks().tryLockAllForWriting(owner))
@@ -346,7 +346,7 @@ bool RowStore::assignGrouped(const Record& values, const std::vector<RecNo>& wan
     for (Group& group : groups) {
         editOf(values)(group.written);
         if (connection_->rowRulesEnabled)
-            applyRowRule({group.written, false, false, true, connection_->stamp()});
+            applyRowRule({group.written, false, false, true, connection_->stamp(), connection_->writeRun()});
         group.fields = Cells::touched(group.written);
         if (!table_.keysFollow(group.fields, group.fields | known))
             return false;

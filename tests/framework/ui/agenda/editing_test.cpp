@@ -126,8 +126,11 @@ TEST_F(Agenda, EveryRouteTestsTheRight)
         EXPECT_TRUE(form.buttonState(button).isAvailable()) << button;
         uprava.iZibCisel.set(level);
         EXPECT_FALSE(form.buttonState(button).visible) << button;
+        // What the window offers at some level is refused at his, by the button and the key alike.
         press(button);
+        ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
         control(key);
+        ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
         EXPECT_FALSE(form.luloz()) << button;
     }
     EXPECT_EQ(form.printed, 0);
