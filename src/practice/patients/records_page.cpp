@@ -4,6 +4,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/record_days.h"
 #include "practice/core/settings.h"
 #include "practice/patients/card_extensions.h"
 
@@ -132,6 +133,16 @@ bool RecordsPage::validace()
             card_.refresh();
             card_.warn("Záznam v chorobopisu musí mít datum a text!");
             text_->focus();
+            return false;
+        }
+        const Record& patient = card_.patients().record();
+        if (const auto refused = dayRefusal(
+                "Datum záznamu", entry[CHOROB::datum].date(),
+                birthDayOf(card_.patients().database(), patient.get<int>("id"), patient.get<QString>("rod_cis")),
+                workingDate())) {
+            entries_.goTo(recno);
+            card_.refresh();
+            card_.warn(*refused);
             return false;
         }
         entries_.update(entry.set(CHOROB::rod_cis, card_.patients()[KARTA::rod_cis]));

@@ -12,6 +12,7 @@
 #include "practice/accounts/document_numbers.h"
 #include "practice/accounts/tooth_chart.h"
 #include "practice/core/practice_type.h"
+#include "practice/core/record_days.h"
 #include "practice/core/settings.h"
 #include "practice/payments/eet.h"
 #include "practice/payments/sales_record.h"
@@ -192,6 +193,11 @@ Result<PaymentOutcome> writePayment(const Database& database, const PaymentOrder
 {
     if (!mayWritePayments())
         return Error{0, kNoRight};
+    const QDate born = birthDayOf(database, order.patientId, order.cRod_cis);
+    for (const PaymentLine& line : order.lines)
+        if (const auto refused =
+                line.isEmpty() ? std::nullopt : dayRefusal("Datum platby", line.dDatum, born, workingDate()))
+            return Error{0, *refused};
     if (!confirmTooth(database, order))
         return Error{};
     const auto drawn = draw(database, order);

@@ -239,6 +239,9 @@ TEST_F(ToothState, AnAddedCodeFollowsItsLineThroughACorrectionAndADelete)
     EXPECT_THAT(lines(), testing::ElementsAre("00940 47", "00909 47"));
     correct("00940", "vlokalita", "46");
     EXPECT_THAT(lines(), testing::ElementsAre("00940 46", "00909 46"));
+    correct("00940", "vdat", dtoc(today.addDays(-1)));
+    for (const auto& line : db.rows<UCTYVYK>())
+        EXPECT_EQ(line[UCTYVYK::vdat], today.addDays(-1)) << line[UCTYVYK::vkod].toStdString();
     removeLine("00940");
     EXPECT_THAT(lines(), testing::IsEmpty());
 

@@ -548,7 +548,14 @@ TEST_F(PatientCard, KeepsAMedicalRecordWhichThenProtectsTheCard)
     ui.answer("musí mít datum a text");
     send("Bolest v krku.");
     ui.keys("Klid.");
-    save();
+    // A record is of a day that has come.
+    const QString typed = ui.text("datum");
+    ui.enter("datum", QString(typed).replace("05.04.2025", "06.04.2025"));
+    ui.press("ulozit");
+    ui.answer("Datum záznamu 06.04.2025 nemůže být pozdější než pracovní datum 05.04.2025.");
+    EXPECT_FALSE(db.find(CHOROB::id_hlava, patient[KARTA::id]));
+    ui.enter("datum", typed);
+    ui.press("ulozit");
     const auto entry = db.find(CHOROB::id_hlava, patient[KARTA::id]).value();
     EXPECT_THAT(entry[CHOROB::text], testing::AllOf(HasText("Bolest v krku."), HasText("\nKlid.")));
     EXPECT_EQ(entry[CHOROB::rod_cis] + entry[CHOROB::lekar], "80-01-01/1238MUDr.Lékař");

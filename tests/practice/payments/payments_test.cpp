@@ -348,6 +348,23 @@ TEST_F(Payments, TheTurnoverShowsTheCashInTheRegisterFromItsOpeningBalance)
     EXPECT_THAT(printed, HasText("03.04.2025 1 -50,00 0,00 -50,00 1 250,00"));
 }
 
+TEST_F(Payments, APaymentIsDatedNeitherAfterTheWorkingDayNorBeforeTheBirth)
+{
+    PaymentOrder order;
+    order.cJmeno = "Novák Jan";
+    order.cRod_cis = "80-01-01/1238";
+    order.lines[0] = {today.addDays(1), "P001", "Prohlídka", " ", 1, 600};
+    order.nCelkem = order.total();
+    EXPECT_EQ(writePayment(db, order).error().text,
+              "Datum platby 06.04.2025 nemůže být pozdější než pracovní datum 05.04.2025.");
+    order.lines[0].dDatum = QDate(1979, 12, 31);
+    EXPECT_EQ(writePayment(db, order).error().text,
+              "Datum platby 31.12.1979 nemůže předcházet datu narození pacienta 01.01.1980.");
+    EXPECT_EQ(db.rows<PLATBYP>().count(), 0);
+    order.lines[0].dDatum = today;
+    EXPECT_TRUE(writePayment(db, order));
+}
+
 TEST_F(Payments, APaymentFromAnyWindowNeedsTheRightToWriteIntoThePayments)
 {
     const int sheet = addSheet(800, 0);
