@@ -99,8 +99,16 @@ std::optional<std::vector<Firm>> chooseFirms(bool& asked)
     const bool done = std::ranges::any_of(listed->rows(), [&](const Firm& firm) {
         return !firm.missing && firm.aplikace == product.cDatabaze1 && firm.verzedat == currentDataVersion();
     });
-    asked = !(older.empty() && (finished || done));
-    if (!finished && !asked)
+    // A data source that a newer program has upgraded waits for nothing of this one: the station is behind.
+    const auto newer = std::ranges::find_if(listed->rows(), &Firm::needsNewerProgram);
+    const bool behind = older.empty() && !done && newer != listed->rows().end();
+    asked = !(older.empty() && (finished || done || behind));
+    if (behind)
+        msg::vystraha(QString("Žádná firma nečeká na upgrade na verzi dat %1: data firmy \"%2\" jsou verze %3, kterou "
+                              "zná až novější program.\rNa této stanici je starší verze programu. Nainstalujte na ni "
+                              "stejnou verzi programu, jakou mají ostatní stanice.")
+                          .arg(currentDataVersion(), newer->nazev.trimmed(), newer->verzedat.trimmed()));
+    else if (!finished && !asked)
         msg::info("Upgrade firem na verzi dat " + currentDataVersion() +
                   " byl již proveden, žádná další firma na upgrade nečeká.");
     if (!asked)

@@ -179,6 +179,9 @@ bool frmvyber::fullTextReady() const
     // again first.
     if (!firconfig.dZibFullTextDatum().isValid())
         msg::info("Fulltextový index dosud nebyl vytvořen. Index se nyní vytvoří.", kTitle);
+    else if (isFullTextOfEarlierVersion(practiceDatabase()))
+        msg::info("Fulltextový index vytvořila předchozí verze programu. Po upgradu dat se nyní vytvoří znovu.",
+                  kTitle);
     else
         msg::info("Tvorba fulltextového indexu nebyla dokončena. Index se nyní vytvoří znovu.", kTitle);
     return frmfulltext().rebuild();

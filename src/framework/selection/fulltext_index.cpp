@@ -188,6 +188,11 @@ FullTextState fullTextState(const Database& database)
     return FullTextState::Unfinished;
 }
 
+bool isFullTextOfEarlierVersion(const Database& database)
+{
+    return database.hasTable(kFullTextWords) && database.hasTable(kFullTextOccurrences) && !hasOwnTables(database);
+}
+
 void ensureFullTextTables(const Database& database)
 {
     const auto declaredOf = [&](const QString& name) {

@@ -45,6 +45,9 @@ enum class FullTextState {
     Building,   ///< a rebuild is writing it now
 };
 FullTextState fullTextState(const Database& database);
+/// Whether the index stands as an earlier version of the program left it: its words without the index's own tables,
+/// which an upgrade of the data, made from the declarations, does not carry over. It is unfinished, and built anew.
+bool isFullTextOfEarlierVersion(const Database& database);
 
 /// Makes a missing table of the index anew, empty, as the product declares it, or as the index keeps its own; while
 /// one of its own was missing, the index knew no checks, so it is marked unfinished.

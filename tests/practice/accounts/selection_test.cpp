@@ -6,6 +6,7 @@
 #include "framework/selection/dlgvyber_ng.h"
 #include "framework/selection/frmfulltext.h"
 #include "framework/selection/frmvyber.h"
+#include "framework/selection/fulltext_index.h"
 #include "framework/selection/tbrvyber.h"
 #include "framework/selection/zibxml.h"
 #include "framework/ui/agenda/frmhlav.h"
@@ -234,6 +235,16 @@ TEST_F(AccountSearch, FindsByTheWordIndexOnceItIsBuilt)
     ui.answer("Fulltextový index byl vytvořen.");
     ASSERT_EQ(form.vysledek()->count(), 1);
     EXPECT_EQ(db.rows("SYS_FTR").count(), db.rows("SYS_FT").sum("pocet").toInt());
+
+    // An upgrade makes the data anew from the declarations, without the index's own tables: the search says so, and
+    // speaks of no build cut off.
+    for (const QString& own : {kFullTextChecks, kFullTextChanged})
+        ASSERT_OK(Database(db).dropTable(own));
+    ui.page("Parametry výběru");
+    ui.press("Provést výběr ...");
+    ui.answer("Fulltextový index vytvořila předchozí verze programu. Po upgradu dat se nyní vytvoří znovu.");
+    ui.answer("Fulltextový index byl vytvořen.");
+    ASSERT_EQ(form.vysledek()->count(), 1);
 }
 
 TEST_F(AccountSearch, TheFirstFullTextSearchMakesTheIndexThatWasNeverMade)

@@ -9,6 +9,8 @@
 #include "framework/db/practice.h"
 #include "framework/db/upgrade.h"
 #include "framework/db/validation.h"
+#include "framework/selection/fulltext.h"
+#include "framework/selection/fulltext_index.h"
 #include "platform/os/folders.h"
 #include "platform/zip/zip_reader.h"
 #include "support/base/testing.h"
@@ -105,6 +107,27 @@ TEST_F(UpgradeStepsTest, APracticeOfTheLastVersionKeepsItsRowsStampsAndCounters)
     EXPECT_THAT(card()[KARTA::vystavil], HasText("Správce"));
     EXPECT_EQ(dejverzidat(*storeOf()), "2026.2");
     EXPECT_EQ(storeOf()->dejuniq("KARTA"), 41);
+}
+
+// The upgrade carries the word index's words over but not its own tables: the index reads as one of the earlier
+// version, which the first search builds anew saying why.
+TEST_F(UpgradeStepsTest, LeavesTheWordIndexAsOneOfTheEarlierVersion)
+{
+    const QString folder = dej_datadir();
+    runAs("2026.1");
+    ASSERT_TRUE(zaloz_vychozi(defaultsFolder()) && zaloz_firmu(folder, {"Loňská", kEmptyLogo, 2025}));
+    {
+        const Database practice = *Database::open(databaseIn(folder));
+        practice.append(RecordOf<KARTA>().set(KARTA::id, 1).set(KARTA::jmeno, "Novák"));
+        ASSERT_TRUE(cusfulltext(practice).indexuj_databazi());
+        EXPECT_EQ(fullTextState(practice), FullTextState::Complete);
+        EXPECT_FALSE(isFullTextOfEarlierVersion(practice));
+    }
+    runAs("2026.2");
+    ASSERT_TRUE(upgrade_firmu(folder, 2026));
+    const Database upgraded = *Database::open(databaseIn(folder));
+    EXPECT_EQ(fullTextState(upgraded), FullTextState::Unfinished);
+    EXPECT_TRUE(isFullTextOfEarlierVersion(upgraded));
 }
 
 /// Unpacks into the folder the files of the practice that the previous data version left.

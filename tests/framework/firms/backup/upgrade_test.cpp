@@ -189,6 +189,21 @@ TEST_F(SystemUpgrade, APracticeLeftUntickedIsListedAsWaitingForItsUpgrade)
     EXPECT_EQ(dataVersion(), "2026.1");
 }
 
+// On data that a newer program has upgraded, the run offers no empty list: it says that this station is behind, and
+// the chooser lists the practice with the same notice.
+TEST_F(SystemUpgrade, OnDataOfANewerVersionSaysThatTheStationIsBehind)
+{
+    setDataVersion(practice, "2099.1");
+    program.launch();
+    ui.answer("Žádná firma nečeká na upgrade na verzi dat 2027.1: data firmy \"Ordinace\" jsou verze 2099.1, kterou "
+              "zná až novější program.\rNa této stanici je starší verze programu.");
+    EXPECT_EQ(ui.title(), "Výběr zdravotnického zařízení");
+    EXPECT_THAT(ui.items("strom"), Contains("Ordinace (novější verze dat)"));
+    ui.press("O K");
+    ui.answer("její data (verze 2099.1) jsou novější, než zná tento program");
+    EXPECT_EQ(dataVersion(), "2099.1");
+}
+
 TEST_F(SystemUpgrade, APracticeInUseIsLeftForTheManagerToOfferAgain)
 {
     {
