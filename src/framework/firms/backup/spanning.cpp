@@ -190,8 +190,10 @@ Result<int> spreadOverMedia(const QString& whole, const QString& target, const A
     QFile source(whole);
     ZEPIR_TRY(openToRead(source, whole));
     ArchivePart part;
-    part.archive.resize(kIdLength);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(part.archive.data()), kIdLength / 4);
+    for (int word = 0; word < kIdLength / 4; ++word) {
+        const quint32 random = QRandomGenerator::system()->generate();
+        part.archive.append(reinterpret_cast<const char*>(&random), sizeof random);
+    }
     part.number = 1;
     part.wholeLength = source.size();
     const auto wholeHash = streamBytes(source, 0, part.wholeLength);
