@@ -113,7 +113,7 @@ void fillEveryAgenda(Walk& walk)
         {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
     if (!LicZepir("D"))
         ui.answer("Rekapitulace registrovaných");
-    walk.confirm({"Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
+    walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
     ui.menu("Dávky|Dávka registračních lístků...");
     walk.confirm({"Vytvoření dávky registračních lístků", "byla úspěšně vytvořena"});
 }

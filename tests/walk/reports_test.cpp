@@ -157,7 +157,7 @@ void EveryReport::printAccounts()
     walk.confirm(
         {"Vytvoření souboru dávek", "Obsah souboru dávek", "Dávka ambulantních účtů", "Rekapitulace ambulantních"});
     ui.choose("Zibopg1", "faktury za období");
-    walk.confirm({"Vytvoření faktur", "Faktury nebudou úplné", "byly úspěšně vytvořeny"});
+    walk.confirm({"Vytvoření faktur", "byly úspěšně vytvořeny"});
     // The overview opens on its last row, the run's.
     ui.menu("Dávky|Přehled vytvořených dávek");
     ui.page("Karta");

@@ -1,5 +1,6 @@
 #include "platform/os/folders.h"
 
+#include "platform/os/media.h"
 #include "platform/os/paths.h"
 
 #include <QCoreApplication>
@@ -159,8 +160,7 @@ DriveKind driveKind(const QString& path)
         return DriveKind::Network;
     if (type == "iso9660" || type == "udf")
         return DriveKind::Optical;
-    const QString root = storage.rootPath();
-    return root.startsWith("/media/") || root.startsWith("/run/media/") ? DriveKind::Removable : DriveKind::Fixed;
+    return removableMediumOf(path) ? DriveKind::Removable : DriveKind::Fixed;
 }
 
 } // namespace zepir

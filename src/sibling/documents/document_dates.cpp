@@ -7,6 +7,7 @@
 #include "sibling/core/appkody.h"
 #include "sibling/core/fiscal.h"
 #include "sibling/core/settings.h"
+#include "sibling/documents/document_picks.h"
 #include "sibling/documents/numbering.h"
 #include "sibling/documents/paid_documents.h"
 #include "sibling/posting/form_posting.h"
@@ -17,14 +18,16 @@ namespace zepir::sibling {
 
 void DocumentForm::proposeDates()
 {
-    // Every new document is dated on the working date: issued, arrived, supplied, paid or claimed then, and due then
-    // until its partner says when. A cash document's supply follows its payment unless typed, and the date of an
-    // invoice's accounting case follows its issue when the posting takes it.
+    // Every new document is dated on the working date: issued, arrived, supplied, paid or claimed then, and an invoice
+    // due when its payment form, its partner or the firm say. A cash document's supply follows its payment unless
+    // typed, and the date of an invoice's accounting case follows its issue when the posting takes it.
     for (const char* field : {"vystavena", "dosla", "uskut", "splatnost", "zaplaceno", "odvod_dat", "narok_dat"}) {
         if (definition_.header.hasField(field) && definition_.card.contains(field) &&
             !(isCash() && QString(field) == "uskut"))
             header_.set(field, workingDate());
     }
+    if (const QDate due = proposedDueDate(header_); due.isValid() && definition_.card.contains("splatnost"))
+        header_.set("splatnost", due);
     // A document whose card shows no date, the payroll's, is dated by the field that its posting reads.
     const QStringList caseFields = caseDateFields(header_.record());
     if (!caseFields.isEmpty() &&

@@ -4,6 +4,7 @@
 #include "framework/context/msg.h"
 #include "framework/context/picker.h"
 #include "framework/context/sezeni.h"
+#include "framework/ui/kody/due_days.h"
 #include "platform/widgets/text_box.h"
 #include "sibling/accounting/payment_candidates.h"
 #include "sibling/core/publics.h"
@@ -39,13 +40,11 @@ void setWhereThere(Cursor& rows, const QStringList& fields, const Value& value)
     }
 }
 
-/// An invoice falls due after the partner's days from its issue.
-void takeDueDays(Cursor& header, const Record& partner)
+/// An invoice falls due when its payment form or its partner say, else after the firm's days.
+void takeDueDays(Cursor& header)
 {
-    const int days = partner.get<Decimal>("splatnost").toInt();
-    if (days > 0 && header.definition().hasField("splatnost") && header.definition().hasField("vystavena") &&
-        header.get<QDate>("vystavena").isValid())
-        header.set("splatnost", header.get<QDate>("vystavena").addDays(days));
+    if (const QDate due = proposedDueDate(header); due.isValid())
+        header.set("splatnost", due);
 }
 
 /// Picks the partner by the typed company id or name; the document takes his id, name and VAT id, and his days.
@@ -63,8 +62,7 @@ void pickPartner(DocumentForm& form, const QString& by, const QString& typed)
     setWhereThere(header, kPartnerNames, chosen.text("cZapisNazev"));
     setWhereThere(header, {"dic"}, chosen.text("cZapisDic"));
     if (const QString ico = chosen.text("cZapisIco").trimmed(); !ico.isEmpty()) {
-        if (const std::optional<Record> partner = header.database().rows("CISICO").matching("ico", ico).first())
-            takeDueDays(header, *partner);
+        takeDueDays(header);
     }
     form.refresh();
 }
@@ -82,7 +80,7 @@ bool takePartner(DocumentForm& form, const QString& field, const QString& value)
     setWhereThere(header, kPartnerIds, partner->value("ico"));
     setWhereThere(header, kPartnerNames, partner->value("nazev"));
     setWhereThere(header, {"dic"}, partner->value("dic"));
-    takeDueDays(header, *partner);
+    takeDueDays(header);
     form.refresh();
     return true;
 }
@@ -156,6 +154,22 @@ void pickSettledInvoice(DocumentForm& form)
 }
 
 } // namespace
+
+QDate proposedDueDate(const Cursor& header)
+{
+    const TableDef& shape = header.definition();
+    if (!shape.hasField("splatnost") || !shape.hasField("vystavena") || !header.get<QDate>("vystavena").isValid())
+        return {};
+    const auto text = [&](const QString& field) {
+        return shape.hasField(field) ? header.get<QString>(field).trimmed() : QString();
+    };
+    QString partner;
+    for (const QString& field : kPartnerIds)
+        partner = partner.isEmpty() ? text(field) : partner;
+    static const DueDaysSources host{
+        .paymentForms = "CISUHR", .partners = "CISICO", .partnerDays = "splatnost", .partnerGroup = "grupa"};
+    return header.get<QDate>("vystavena").addDays(dejsplatdnu(header.database(), text("foruhr"), partner, {}, host));
+}
 
 bool pickFromList(const QString& list, prenosy& transfer)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <map>
 
 namespace zepir {
+class Cursor;
 class zibtxt;
 struct prenosy;
 } // namespace zepir
@@ -12,6 +14,10 @@ struct prenosy;
 namespace zepir::sibling {
 
 class DocumentForm;
+
+/// The due date that an invoice is offered: after the days that its payment form, its partner or the firm give,
+/// counted from its issue. None for a document without both dates.
+QDate proposedDueDate(const Cursor& header);
 
 /// Opens a list through the session with the transfer object, so that the fast lookup may stand in for its full form,
 /// and waits until it is closed. True when a row was chosen.

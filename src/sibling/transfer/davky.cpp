@@ -151,15 +151,15 @@ void wizexport()
     page4.onOk([&] { return folderExists(disk); });
 
     Page page5("dlgexp5", kCreating);
-    zibzipovani zip(page5.body());
-    zip.setCakce("EXPORT");
-    zip.ctempdir = batch.ctemp();
+    zibzipovani Zibzip(page5.body());
+    Zibzip.setCakce("EXPORT");
+    Zibzip.ctempdir = batch.ctemp();
     page5.cmdOk.text("\\<Dokončit>");
     bool finished = false;
     page5.onOk([&] {
-        if (!zip.mayPack())
+        if (!Zibzip.mayPack())
             return false;
-        const Status written = batch.dav5(*oApp.oUniq, zip.archiv(), [&] { return zip.pack(); });
+        const Status written = batch.dav5(*oApp.oUniq, Zibzip.archiv(), [&] { return Zibzip.pack(); });
         if (!written)
             msg::fatalchyba("Dávka nebyla vytvořena.\n" + written.error().text, "Pozor !");
         finished = bool(written);
@@ -168,10 +168,10 @@ void wizexport()
 
     pageLoop({&page1, &page2, &page3, &page4, &page5}, [&](size_t page, zibwiz::Step step) {
         if (page == 3 && step == zibwiz::Step::Next)
-            zip.setCsoubor(joinPath(disk.trimmed(), batch.proposedName()));
+            Zibzip.setCsoubor(joinPath(disk.trimmed(), batch.proposedName()));
     });
     if (finished)
-        msg::info("Dávka " + fileNameOf(zip.archiv()) + " byla vytvořena.", kCreating);
+        msg::info("Dávka " + fileNameOf(Zibzip.archiv()) + " byla vytvořena.", kCreating);
 }
 
 void wizimport()
@@ -211,11 +211,11 @@ void wizimport()
     });
 
     Page page3("dlgimp3", kReceiving);
-    zibzipovani zip(page3.body());
-    zip.setCakce("IMPORT");
-    zip.ctempdir = batch.ctemp();
+    zibzipovani Zibzip(page3.body());
+    Zibzip.setCakce("IMPORT");
+    Zibzip.ctempdir = batch.ctemp();
     page3.onOk([&] {
-        if (!zip.rozbaleni())
+        if (!Zibzip.rozbaleni())
             return false;
         if (const Status read = batch.idav3(box); !read) {
             batch.idav98();
@@ -257,7 +257,7 @@ void wizimport()
             loadingLeft = true;
         if (page == 1 && step == zibwiz::Step::Next) {
             const int sequence = last && last->first == box ? last->second : 0;
-            zip.setCsoubor(joinPath(disk.trimmed(), batchFileName(sequence + 1, box)));
+            Zibzip.setCsoubor(joinPath(disk.trimmed(), batchFileName(sequence + 1, box)));
         }
         // Leaving a received batch: its files go, so that another can be taken.
         if ((page == 3 && step == zibwiz::Step::Back) || (page >= 3 && step == zibwiz::Step::Cancel))

@@ -74,8 +74,9 @@ TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndD
     const QStringList series = ui.items("cmbDruh");
     ASSERT_EQ(series.size(), 1);
     EXPECT_TRUE(series.front().startsWith("FD")) << series.front().toStdString();
-    for (const char* date : {"txtVystavena", "txtUskut", "txtSplatnost"})
+    for (const char* date : {"txtVystavena", "txtUskut"})
         EXPECT_EQ(ui.text(date), "12.05.2025") << date;
+    EXPECT_EQ(ui.text("txtSplatnost"), "11.06.2025") << "due after the firm's thirty days";
     // A later date of issue moves the supply and the due date with it.
     ui.enter("txtSplatnost", "26.05.2025");
     ui.enter("txtVystavena", "14.05.2025");
@@ -83,6 +84,26 @@ TEST_F(DocumentKeys, ANewReceivedInvoiceOffersItsOwnSeriesAndTakesItsPartnerAndD
     EXPECT_EQ(ui.text("txtSplatnost"), "28.05.2025");
     ui.enter("txtNazev", "Zdravotnické potřeby Novák s.r.o.");
     EXPECT_EQ(ui.text("txtIco"), "27074358");
+    ui.press("vratit");
+    ui.closeWindow();
+    oApp.oMojeAplikace->setDatum({});
+}
+
+TEST_F(DocumentKeys, AnInvoiceFallsDueAfterItsPartnersDaysElseAfterTheFirms)
+{
+    for (const auto& [ico, days] : {std::pair{"45274649", 20}, {"61859575", 0}}) {
+        Record partner = *oApp.database->rows("CISICO").matching("ico", ico).first();
+        oApp.database->update(partner.set("splatnost", Decimal(days)));
+    }
+    oApp.oMojeAplikace->setDatum(QDate(2025, 5, 12));
+    ui.menu("Doklady|Vydané faktury");
+    ui.press("pridejh");
+    EXPECT_EQ(ui.text("txtSplatnost"), "11.06.2025");
+    ui.enter("txtNazOdb", "Lékárna U Zlatého lva");
+    EXPECT_EQ(ui.text("txtSplatnost"), "01.06.2025") << "the partner's twenty days";
+    ui.enter("txtNazOdb", "Ordinace praktického lékaře");
+    EXPECT_EQ(ui.text("txtIcoOdb"), "61859575");
+    EXPECT_EQ(ui.text("txtSplatnost"), "11.06.2025") << "a partner without days of his own";
     ui.press("vratit");
     ui.closeWindow();
     oApp.oMojeAplikace->setDatum({});

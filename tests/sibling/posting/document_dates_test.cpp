@@ -72,9 +72,9 @@ TEST_F(DocumentDates, EveryNewDocumentIsDatedOnTheWorkingDay)
         {"Doklady|Zápočty", {"txtZaplaceno"}},
         {"Doklady|Bankovní výpisy", {"txtZaplaceno"}},
         {"Doklady|Pokladní doklady", {"txtZaplaceno"}},
-        {"Doklady|Vydané faktury", {"txtVystavena", "txtUskut", "txtSplatnost"}},
-        {"Doklady|Přijaté faktury", {"txtVystavena", "txtDosla", "txtUskut", "txtSplatnost"}},
-        {"Doklady|Ostatní pohledávky", {"txtVystavena", "txtUskut", "txtSplatnost"}},
+        {"Doklady|Vydané faktury", {"txtVystavena", "txtUskut"}},
+        {"Doklady|Přijaté faktury", {"txtVystavena", "txtDosla", "txtUskut"}},
+        {"Doklady|Ostatní pohledávky", {"txtVystavena", "txtUskut"}},
         {"Doklady|Jednotné celní doklady", {"txtDosla", "txtUskut"}},
         {"Doklady|Daňové doklady k zálohám", {"txtZaplaceno"}},
         {"Doklady|Daň odvedená odběratelem", {"txtOdvod_dat", "txtNarok_dat"}},
@@ -84,6 +84,9 @@ TEST_F(DocumentDates, EveryNewDocumentIsDatedOnTheWorkingDay)
         ui.press("pridejh");
         for (const char* date : kind.dates)
             EXPECT_EQ(ui.text(date), "30.06.2025") << kind.menu << " " << date;
+        // An invoice without a partner yet falls due after the firm's thirty days.
+        if (ui.has("txtSplatnost") && ui.has("txtVystavena"))
+            EXPECT_EQ(ui.text("txtSplatnost"), "30.07.2025") << kind.menu;
         // A bank statement is on the firm's bank account, whose balance it shows.
         if (QString(kind.menu).endsWith("Bankovní výpisy")) {
             EXPECT_EQ(ui.text("txtBanucet").trimmed(), "B1");

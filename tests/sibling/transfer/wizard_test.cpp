@@ -3,6 +3,8 @@
 #include "framework/context/settings.h"
 #include "framework/context/uniq.h"
 #include "framework/ui/agenda/frmapp.h"
+#include "platform/os/media.h"
+#include "platform/os/paths.h"
 #include "platform/table/database.h"
 #include "platform/table/xbase.h"
 #include "sibling/core/settings.h"
@@ -17,6 +19,7 @@
 #include "tables/poh1.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace zepir::sibling {
 namespace {
@@ -137,6 +140,66 @@ TEST(BatchWizards, CreateAndReceiveThroughTheirPages)
     ui.start([] { menuActions().run("dlg_vytdav"); });
     ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
     uziprava.lZibDavky.set(true);
+    program.leavePractice();
+    program.quit();
+}
+
+/// Every file that the folder holds, relative to it.
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator all(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        files << QDir(folder).relativeFilePath(all.next());
+    files.sort();
+    return files;
+}
+
+TEST(BatchWizards, WipeOnlyARemovableTargetAndOnlyAfterAYesThatNamesIt)
+{
+    const TempFolder disk;
+    const QString usb = disk / "USB_DAVKY";
+    const MediaStandIns media({{usb, 1 << 20}});
+    Program program(hostProduct);
+    program.firstStart();
+    Driver& ui = program.ui;
+    fconfig.cZibIco.set("12345678");
+    firconfig.nZibPobocka.set(3);
+    const auto create = [&](const QString& target, const QString& question, const QString& answer) {
+        ui.menu("Servis|Vytvoření dávky...");
+        for (int page = 1; page <= 3; ++page)
+            ui.press("Další >");
+        ui.enter("Zibcmb1", target);
+        ui.press("Další >");
+        ui.check("Zibchkvymazmedia");
+        const QString batch = fileNameOf(ui.text("archiv"));
+        ui.press("Dokončit>");
+        if (!question.isEmpty())
+            ui.answer(question, answer);
+        ui.answer("Dávka " + batch + " byla vytvořena.");
+    };
+    for (const QString& folder : {usb, disk / "pevny"}) {
+        disk.write(QDir(disk.path()).relativeFilePath(folder) + "/fotky/.skryta.jpg", "x");
+        disk.write(QDir(disk.path()).relativeFilePath(folder) + "/poznamky.txt", "x");
+    }
+    const QString question = "Vymazat všechna data z média USB_DAVKY (" + usb + "/)?";
+
+    create(usb, question, "Ne");
+    EXPECT_EQ(filesIn(usb), QStringList({"00010003.ZIP", "fotky/.skryta.jpg", "poznamky.txt"}));
+    create(usb, question, "Ano");
+    EXPECT_EQ(filesIn(usb), QStringList({"00020003.ZIP"})) << "the medium holds the new batch alone";
+    // A fixed disk is never asked about, nor wiped.
+    create(disk / "pevny", {}, {});
+    EXPECT_EQ(filesIn(disk / "pevny"), QStringList({"00030003.ZIP", "fotky/.skryta.jpg", "poznamky.txt"}));
+
+    // The receiving side offers no wiping.
+    ui.menu("Servis|Přihrání dávky...");
+    ui.press("Další >");
+    ui.enter("Zibcmb1", usb);
+    ui.press("Další >");
+    EXPECT_EQ(ui.text("Ziblbltitulek"), "Dávkový soubor (import)");
+    EXPECT_FALSE(ui.has("Zibchkvymazmedia"));
+    ui.press("Storno");
     program.leavePractice();
     program.quit();
 }

@@ -29,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -118,11 +119,22 @@ void Generator::addCodeLists()
     // A new practice comes with default rows, which the sample's own replace.
     for (const char* table : {"POJISTOV", "JDG4", "ODBORN", "UHRADY", "DRUHPOL"})
         database_.cursor(table).zap();
+    // The batch's invoices are addressed to the insurers' head offices.
+    const std::map<QString, std::array<const char*, 3>> addresses = {
+        {"111", {"Orlická 2020/4", "130 00", "Praha 3"}},       {"201", {"Drahobejlova 1404/4", "190 00", "Praha 9"}},
+        {"205", {"Jeremenkova 161/11", "703 00", "Ostrava"}},   {"207", {"Roškotova 1225/1", "140 00", "Praha 4"}},
+        {"211", {"Vinohradská 2577/178", "130 00", "Praha 3"}},
+    };
     for (const Code& insurer : kInsurers) {
-        add(RecordOf<POJISTOV>()
-                .set(POJISTOV::kod, insurer.kod)
-                .set(POJISTOV::naz, insurer.naz)
-                .set(POJISTOV::bod, pointValue_));
+        RecordOf<POJISTOV> row = RecordOf<POJISTOV>()
+                                     .set(POJISTOV::kod, insurer.kod)
+                                     .set(POJISTOV::naz, insurer.naz)
+                                     .set(POJISTOV::bod, pointValue_);
+        if (const auto address = addresses.find(insurer.kod); address != addresses.end()) {
+            const auto& [street, postcode, place] = address->second;
+            row.set(POJISTOV::adr1, street).set(POJISTOV::psc, postcode).set(POJISTOV::adr2, place);
+        }
+        add(row);
     }
     for (const Procedure& procedure : kProcedures) {
         add(RecordOf<VYKONY>()

@@ -12,13 +12,17 @@
 #include "framework/firms/backup/gauge.h"
 #include "framework/firms/backup/packing.h"
 #include "framework/firms/backup/restoring.h"
+#include "framework/firms/backup/spanning.h"
 #include "framework/ui/base/path_pickers.h"
+#include "framework/ui/zip/medium_wipe.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
+#include "platform/os/media.h"
 #include "platform/os/paths.h"
+#include "platform/os/temp.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
-#include <QStorageInfo>
 
 namespace zepir {
 namespace {
@@ -47,33 +51,7 @@ bool isReachable(const QString& path)
     return driveKind(path) != DriveKind::Unreachable;
 }
 
-/// Only once the new archive is whole, and never a disk that the program itself works from.
-void offerToWipeMediumOf(const QString& archive)
-{
-    const QStorageInfo medium(folderOf(archive));
-    const auto holds = [&](const QString& folder) { return QStorageInfo(folder) == medium; };
-    if (driveKind(archive) != DriveKind::Removable || medium.isRoot() ||
-        std::ranges::any_of(std::array{oApp.sys_datapath1, oApp.datovy_zdroj, homeFolder(), programFolder()}, holds) ||
-        !msg::lanoneexcl("Vymazat z média " + medium.rootPath() + " všechna ostatní data?"))
-        return;
-    if (const Status wiped = wipeMedium(medium.rootPath(), archive); !wiped)
-        msg::chyba(wiped.error().text);
-}
-
 } // namespace
-
-Status wipeMedium(const QString& root, const QString& spared)
-{
-    for (const QString& name : listFiles(root, "*", Hidden::Include)) {
-        if (!samePath(withSlash(root) + name, spared))
-            ZEPIR_TRY(eraseFile(withSlash(root) + name));
-    }
-    for (const QString& name : listFolders(root, "*", Hidden::Include)) {
-        const QString folder = withSlash(root) + name;
-        ZEPIR_TRY(isInsideFolder(folder, spared) ? wipeMedium(folder, spared) : removeFolder(folder));
-    }
-    return {};
-}
 
 dlgarch::dlgarch(Operation operation)
     : zibdlg("dlgarch", operation == Operation::ARCH ? "Archivace dat firmy" : "Obnova dat firmy"),
@@ -169,26 +147,67 @@ bool dlgarch::archivuj()
     if (!password || !mayOverwrite())
         return false;
 
-    const auto progress = [this](const ZipStep& step) { showProgress("Archivuji ...", step); };
+    // The medium is emptied before the archive is written, so that all of its room is the archive's; the folders that
+    // lead to it stay.
+    if (const auto medium = wipeMedium_ ? wipeableMediumOf(resolvePath(archiv)) : std::nullopt;
+        medium && mayWipe(*medium)) {
+        if (const Status wiped = wipeMedium(medium->root, resolvePath(archiv)); !wiped) {
+            msg::chyba(wiped.error().text);
+            return false;
+        }
+    }
     QStringList missing;
-    const Status packed = packFolder(oApp.sys_datapath1, archiv, practiceFiles(withAttachments_),
-                                     {*password, archiveComment(), progress}, &missing);
+    const Result<int> packed = writeArchive(*password, missing);
     if (!packed) {
         msg::chyba("Během archivace se vyskytla chyba.\r" + packed.error().text);
         return false;
     }
-    if (wipeMedium_)
-        offerToWipeMediumOf(resolvePath(archiv));
     showProgress("Hotovo.", {.archivePercent = 100});
     QString done = "Archivace dokončena úspěšně.";
     if (password->isEmpty())
         done += "\rArchív není zašifrován: kdokoli, kdo jej získá, přečte údaje pacientů. Uložte jej proto jen tam, "
                 "kam se nepovolaný nedostane.";
+    if (*packed > 1)
+        done += "\rPočet médií archívu: " + QString::number(*packed) + ".";
     if (missing.isEmpty())
         msg::info(done);
     else
         msg::varovani(done + "\r" + missingFilesText(missing));
     return true;
+}
+
+// A removable medium gets a whole archive from the private temporary folder, and when it does not fit there, its
+// parts are spread over further media.
+Result<int> dlgarch::writeArchive(const QString& password, QStringList& missing)
+{
+    const auto progress = [this](const ZipStep& step) { showProgress("Archivuji ...", step); };
+    const ZipOptions options{password, archiveComment(), progress};
+    const QString target = resolvePath(archiv);
+    if (!removableMediumOf(target)) {
+        ZEPIR_TRY(packFolder(oApp.sys_datapath1, archiv, practiceFiles(withAttachments_), options, &missing));
+        return 1;
+    }
+    const QString whole = freeFileName(privateTempFolder(), "archiv", "zip");
+    const auto erase = qScopeGuard([&] { (void)eraseFile(whole); });
+    ZEPIR_TRY(packFolder(oApp.sys_datapath1, whole, practiceFiles(withAttachments_), options, &missing));
+    // The user has let the old archive go, and the new one may need its room.
+    if (fileExists(target) && !eraseFile(target))
+        return Error{0, "Nepodařilo se vymazat archív " + archiv};
+    if (fitsWhole(*removableMediumOf(target), QFileInfo(whole).size())) {
+        ZEPIR_TRY(copyFile(whole, target));
+        return 1;
+    }
+    QString last = folderOf(target);
+    const auto ask = [&](int part) {
+        const QString name = QString::number(part) + ". díl archívu " + fileNameOf(archiv);
+        const auto medium = dlgmedium(windowTitle(),
+                                      "Archív se na médium nevejde. Vložte další médium, označte si je \"" + name +
+                                          "\" a zadejte, kde je připojeno.",
+                                      last);
+        last = medium.value_or(last);
+        return medium;
+    };
+    return spreadOverMedia(whole, target, ask, wipeMedium_);
 }
 
 // The user's own password enciphers his archives whenever he has set one; personal-data protection only insists on it.
@@ -216,7 +235,29 @@ bool dlgarch::obnovuj()
         return refused("Nelze pracovat s diskem " + folderOf(archiv) + '.');
     if (!fileExists(archiv))
         return refused("Archív " + archiv + " nenalezen.");
-    const auto password = passwordFor(archiv, archivePassword(ArchiveGroup::USR));
+    // An archive spread over media is joined in the private temporary folder first, each medium asked for in turn.
+    QString source = archiv;
+    const auto erase = qScopeGuard([&] {
+        if (source != archiv)
+            (void)eraseFile(source);
+    });
+    if (archivePartOf(archiv)) {
+        source = freeFileName(privateTempFolder(), "obnova", "zip");
+        QString last = folderOf(resolvePath(archiv));
+        const auto ask = [&](int part) {
+            const auto medium = dlgmedium(windowTitle(),
+                                          "Vložte médium s " + QString::number(part) + ". dílem archívu " +
+                                              fileNameOf(archiv) + " a zadejte, kde je připojeno.",
+                                          last);
+            last = medium.value_or(last);
+            return medium;
+        };
+        if (const Status gathered = gatherFromMedia(archiv, source, ask); !gathered) {
+            msg::chyba("Během obnovení se vyskytla chyba.\r" + gathered.error().text);
+            return false;
+        }
+    }
+    const auto password = passwordFor(source, archivePassword(ArchiveGroup::USR));
     if (!password) {
         msg::varovani("Bez zadání bezpečnostního hesla nelze tento chráněný archív rozbalit!", "Pozor!");
         return false;
@@ -229,7 +270,7 @@ bool dlgarch::obnovuj()
         refresh();
         showProgress("Hotovo.", {.archivePercent = 100});
     };
-    if (Restore{Restore::Kind::UserArchive, archiv, keepAs, confirm, *password, progress, onStage}.run() !=
+    if (Restore{Restore::Kind::UserArchive, source, keepAs, confirm, *password, progress, onStage}.run() !=
         Restore::Outcome::Restored)
         return false;
     msg::info("Obnovení dokončeno úspěšně.");

@@ -20,6 +20,8 @@ private:
     void pickArchive();
     bool accept() override;
     bool archivuj();
+    /// Gives the number of media that the archive takes.
+    Result<int> writeArchive(const QString& password, QStringList& missing);
     bool obnovuj();
     /// Neither a password of the user's own nor a one-time one, and no protection to insist on either.
     bool goesUnenciphered() const;
@@ -37,8 +39,5 @@ private:
     Gauge* dz_status_arch;
     Gauge* dz_status_soub;
 };
-
-/// Erases all that a medium holds but for one file, and the folders that lead to it.
-Status wipeMedium(const QString& root, const QString& spared);
 
 } // namespace zepir

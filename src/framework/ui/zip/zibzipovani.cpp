@@ -3,6 +3,7 @@
 #include "framework/context/msg.h"
 #include "framework/ui/base/path_pickers.h"
 #include "framework/ui/base/progress_bar.h"
+#include "framework/ui/zip/medium_wipe.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/widgets/button.h"
@@ -45,6 +46,10 @@ zibzipovani::zibzipovani(Panel& panel) : panel_(panel)
     path.button("...", [this] { chooseArchive(); }).named("Zibcmdvyber").visibleIf([this] {
         return cakce_ == "IMPORT";
     });
+    panel.check("Vymazat obsah cílového média", vymazMedia_)
+        .named("Zibchkvymazmedia")
+        .hint("Během archivace budou vymazána všechna data z cílového média")
+        .visibleIf([this] { return cakce_ == "EXPORT"; });
     for (auto [status, name] : {std::pair{&soub_, "dz_status_soub"}, std::pair{&arch_, "dz_status_arch"}}) {
         Panel& row = panel.row().named(name).visibleIf([this] { return tepla_; });
         row.textOf([status] { return status->text; }).named(QString(name) + "_text");
@@ -132,12 +137,19 @@ bool zibzipovani::mayPack()
         refresh();
         return false;
     }
+    toWipe_ = vymazMedia_ && cakce_ == "EXPORT" ? wipeableMediumOf(resolvePath(archive)) : std::nullopt;
+    if (toWipe_ && !mayWipe(*toWipe_))
+        toWipe_.reset();
     return true;
 }
 
 Status zibzipovani::pack()
 {
     tepla_ = true;
+    if (toWipe_) {
+        const RemovableMedium medium = *std::exchange(toWipe_, std::nullopt);
+        ZEPIR_TRY(wipeMedium(medium.root, resolvePath(archiv_.trimmed())));
+    }
     const Status packed = writeZip(archiv_.trimmed(), zipSourcesOf(ctempdir, {.subfolders = false}),
                                    {.progress = [this](const ZipStep& one) { step(one, "Archivuji ..."); }});
     // A job that is done leaves its bars full.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/error.h"
+#include "platform/os/media.h"
 
 #include <QString>
 
@@ -11,8 +12,7 @@ class s_therm;
 struct ZipStep;
 
 /// Packs the files of one folder into a ZIP archive, or unpacks one into a folder, showing the progress of the file
-/// and of the whole. Its controls go into a panel of the form that carries it. Drives are folders: no archive spans
-/// media, and none is wiped.
+/// and of the whole. Its controls go into a panel of the form that carries it. No archive spans media.
 class zibzipovani {
 public:
     explicit zibzipovani(Panel& panel);
@@ -29,9 +29,10 @@ public:
 
     /// Packs the files directly in `ctempdir`. An archive already there is replaced only by a whole new one.
     bool archivace();
-    /// The checks of `archivace` and its question, which a caller that packs inside a transaction asks first.
+    /// The checks of `archivace` and its questions, which a caller that packs inside a transaction asks first.
     bool mayPack();
-    /// Packs, asking and telling nothing; for the caller to report.
+    /// Packs, asking and telling nothing; for the caller to report. A removable medium whose wiping the user allowed
+    /// is emptied first.
     Status pack();
     /// Unpacks every file of the archive into `ctempdir`.
     bool rozbaleni();
@@ -54,6 +55,9 @@ private:
     QString archiv_;
     QString titulek_ = "Dočasný nadpis";
     bool tepla_ = false;
+    bool vymazMedia_ = false;
+    /// Agreed to in `mayPack`.
+    std::optional<RemovableMedium> toWipe_;
     Progress soub_;
     Progress arch_;
 };

@@ -8,6 +8,7 @@
 #include "framework/firms/backup/dlgbackup.h"
 #include "framework/firms/backup/fixture.h"
 #include "framework/ui/dialogs/ravarodi.h"
+#include "framework/ui/zip/medium_wipe.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/temp.h"

@@ -1,5 +1,6 @@
 #include "framework/ui/kody/calendar.h"
 #include "framework/ui/kody/daily_tasks.h"
+#include "framework/ui/kody/due_days.h"
 #include "framework/ui/kody/file_names.h"
 #include "framework/ui/kody/phrases.h"
 #include "framework/ui/kody/qr_payment.h"
@@ -82,6 +83,42 @@ TEST(Calendar, EasterAndVat)
     EXPECT_EQ(dattodph({2004, 4, 30}), 22);
     EXPECT_EQ(dattodph({2004, 5, 1}), 19);
     EXPECT_EQ(dattodph({2007, 12, 31}, VatKind::Reduced), 5);
+}
+
+TEST(DueDays, ComeFromThePaymentFormThenThePartnerOfTheGroupThenTheFirm)
+{
+    const Station station;
+    fconfig.nZibSplatDnu.set(Decimal(21));
+    const Database db =
+        Database::inMemory({{"CisUhr", {{"foruhr", FieldType::Character, 20}, {"spla_vy", FieldType::Logical}}},
+                            {"CisIco",
+                             {{"ico", FieldType::Character, 10},
+                              {"SplatDnu", FieldType::Numeric, 3},
+                              {"Skupina", FieldType::Character, 5}}}});
+    db.append(db.cursor("CisUhr").blank().set("foruhr", QString("hotově")).set("spla_vy", true));
+    db.append(db.cursor("CisUhr").blank().set("foruhr", QString("převodem")).set("spla_vy", false));
+    db.append(db.cursor("CisIco")
+                  .blank()
+                  .set("ico", QString("111"))
+                  .set("SplatDnu", Decimal(14))
+                  .set("Skupina", QString("vo")));
+    db.append(db.cursor("CisIco").blank().set("ico", QString("222")).set("SplatDnu", Decimal(0)));
+    const struct {
+        const char* form;
+        const char* partner;
+        const char* group;
+        int days;
+    } cases[] = {
+        {"hotově", "111", "", 0}, {"převodem", "111", "", 14}, {"neznámá", "111", " VO ", 14},
+        {"", "111", "MO", 21},    {"", "222", "", 21},         {"", "333", "", 21},
+        {"", "", "", 21},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(dejsplatdnu(db, one.form, one.partner, one.group), one.days) << one.form << '/' << one.partner;
+    // A product whose tables lack a field of them passes that source over.
+    EXPECT_EQ(dejsplatdnu(Database::inMemory({{"CisIco", {{"ico", FieldType::Character, 10}}}}), "", "111"), 21);
+    fconfig.nZibSplatDnu.set(Decimal(0));
+    EXPECT_EQ(dejsplatdnu(db, "", ""), 0) << "the firm may ask for payment at once";
 }
 
 TEST(FileNames, AreMadeAndCleaned)

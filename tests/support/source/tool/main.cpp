@@ -1,4 +1,5 @@
 #include "platform/os/file_modes.h"
+#include "support/sample/code_list_files.h"
 #include "support/sibling/seed.h"
 #include "support/source/sample_source.h"
 
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
     constexpr char kUsage[] =
         "Usage: scripts/sample FOLDER [PATIENTS]\n"
         "Writes a data source with a practice of PATIENTS invented patients (200 when not given)\n"
-        "into FOLDER, and one of the sibling products' host into FOLDER-host.\n";
+        "into FOLDER, one of the sibling products' host into FOLDER-host, and the code lists that\n"
+        "\"Aktualizace číselníků\" loads into FOLDER-ciselniky.\n";
     if (arguments.contains("--help") || arguments.contains("-h")) {
         std::cout << kUsage;
         return 0;
@@ -45,6 +47,8 @@ int main(int argc, char** argv)
     try {
         const QString folder = QDir(arguments[1]).absolutePath();
         zepir::createSampleSource(folder, zepir::SampleSize::of(patients));
+        // The lists as the insurers publish them, for the code-list update to be tried on.
+        zepir::writeSampleCodeLists(folder + "-ciselniky");
         // The host's firms have a data source of their own beside it.
         // Documents whose seeded data the engine refuses are named, not posted halfway.
         for (const QString& document : zepir::createSiblingSource(folder + "-host", zepir::SeedPosting::Posted))
