@@ -160,6 +160,7 @@ double bytesOfTables(const QString& path, const QByteArray& tables)
     sqlite3* db = nullptr;
     double bytes = 0;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        waitAsTheProjectDoes(db);
         sqlite3_stmt* query = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT sum(pgsize) FROM dbstat('main', 1) WHERE name IN (SELECT name FROM sqlite_schema "
@@ -187,20 +188,19 @@ double bytesOfPlainIndex(const QString& path)
     return bytesOfTables(path, "tbl_name GLOB 'ft_*'");
 }
 
-/// The plain program's build on a copy of the practice as it was before the index: what it spent, and its index's
-/// bytes.
+/// The plain program's build on a copy of the practice that `copied` makes: what it spent, and its index's bytes.
 struct PlainBuild {
     Spent spent;
     double bytes = 0;
     std::string failure;
 };
 
-PlainBuild plainBuildOn(const QString& original, const QString& copy,
+PlainBuild plainBuildOn(const QString& copy, const std::function<bool()>& copied,
                         const std::vector<std::pair<QString, QStringList>>& tables)
 {
     PlainBuild build;
     QFile::remove(copy);
-    if (!QFile::copy(original, copy)) {
+    if (!copied()) {
         build.failure = "The copy of the practice for the plain program failed (is the disk full?).";
         return build;
     }
@@ -248,10 +248,11 @@ ZEPIR_FIGURES(rebuild)
             state.counters["fulltext.occurrences"] = double(builder.occurrences());
             return spent;
         };
-        const auto paired = [&](const char* blockName, Spent& spent, PlainBuild& plain) {
+        const auto paired = [&](const char* blockName, Spent& spent, PlainBuild& plain,
+                                const std::function<bool()>& copied) {
             if (!plainFirst)
                 spent = buildOurs(blockName);
-            plain = plainBuildOn(before, copy, tables);
+            plain = plainBuildOn(copy, copied, tables);
             if (plainFirst && plain.failure.empty())
                 spent = buildOurs(blockName);
             return plain.failure.empty();
@@ -260,13 +261,19 @@ ZEPIR_FIGURES(rebuild)
         Spent rebuild;
         PlainBuild firstPlain;
         PlainBuild rebuildPlain;
-        if (!paired("fulltext.first_block_ms", firstBuild, firstPlain)) {
+        // The first build's plain one starts from the practice as it was before the index, as ours does; the
+        // rebuild's from the practice with the index that the first left, as ours does, and the look-ups search it.
+        if (!paired("fulltext.first_block_ms", firstBuild, firstPlain, [&] { return QFile::copy(before, copy); })) {
             state.SkipWithError(firstPlain.failure.c_str());
             break;
         }
         // As a practice that switches the index on holds it, before any rebuild.
         const double indexBytes = bytesOfIndex(station.db().path());
-        if (!paired("fulltext.block_ms", rebuild, rebuildPlain)) {
+        if (indexBytes <= 0 || firstPlain.bytes <= 0) {
+            state.SkipWithError("The pages of the indexes could not be counted.");
+            break;
+        }
+        if (!paired("fulltext.block_ms", rebuild, rebuildPlain, [&] { return station.db().snapshot(copy).ok(); })) {
             state.SkipWithError(rebuildPlain.failure.c_str());
             break;
         }
@@ -338,16 +345,25 @@ void freshFirstBuild(benchmark::State& state)
         }
         const auto tables = indexedTables(station.db());
         // The copy holds our index too, which the plain program's leaves alone.
-        const Plain plain(copy);
-        OtherStation other(copy, "KARTA");
-        const Spent spent = spentOn([&] { buildPlain(plain, tables); });
-        if (!plain.failure.empty()) {
-            state.SkipWithError(plain.failure.c_str());
-            break;
+        Spent spent;
+        {
+            const Plain plain(copy);
+            OtherStation other(copy, "KARTA");
+            spent = spentOn([&] { buildPlain(plain, tables); });
+            if (!plain.failure.empty()) {
+                state.SkipWithError(plain.failure.c_str());
+                break;
+            }
         }
         state.counters["plain_ms"] = spent.ms;
         state.counters["plain_cpu_ms"] = spent.cpuMs;
-        state.counters["size_ratio"] = bytesOfIndex(station.db().path()) / bytesOfPlainIndex(copy);
+        const double ours = bytesOfIndex(station.db().path());
+        const double plainBytes = bytesOfPlainIndex(copy);
+        if (ours <= 0 || plainBytes <= 0) {
+            state.SkipWithError("The pages of the tenfold practice's indexes could not be counted.");
+            break;
+        }
+        state.counters["size_ratio"] = ours / plainBytes;
     }
 }
 

@@ -364,9 +364,17 @@ bool Database::hasTrigger(const QString& name) const
 
 void Database::setTrigger(const QString& name, const QString& statement) const
 {
-    connection().sqlite().execute("DROP TRIGGER IF EXISTS " + quoted(name));
-    if (!statement.isEmpty())
-        Statement(connection().sqlite(), statement.toUtf8()).step();
+    Sqlite& sqlite = connection().sqlite();
+    const QByteArray sql = statement.toUtf8();
+    // One that stands as asked is left: each change of the schema makes every station read all of it anew.
+    if (!sql.isEmpty()) {
+        Statement stored(sqlite, "SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND name = ?");
+        if (stored.bindText(name.toUtf8()).step() && stored.bytes(0) == sql)
+            return;
+    }
+    sqlite.execute("DROP TRIGGER IF EXISTS " + quoted(name));
+    if (!sql.isEmpty())
+        Statement(sqlite, sql).step();
 }
 
 Status Database::vacuum()

@@ -354,8 +354,9 @@ bool Rows::walkStored(const std::vector<int>& numbers, const std::vector<int>& t
     const QByteArray sql = "SELECT " + columns + " FROM " + stored.sqlName() + " WHERE _recno > ?" +
                            (selection.showDeleted ? "" : " AND _deleted = 0") + " ORDER BY _recno LIMIT ?";
     // A page is copied out before it is visited: the statement, which keeps other stations from writing, is done
-    // with it by then, whatever the visit waits for.
+    // with it by then, whatever the visit waits for. Long texts make it end sooner.
     constexpr qint64 kRowsPerPage = 2048;
+    constexpr qsizetype kBytesPerPage = qsizetype(1) << 20;
     const size_t numberCount = numbers.size() + 1;
     std::vector<qint64> pageNumbers;
     std::vector<qsizetype> ends;
@@ -365,15 +366,20 @@ bool Rows::walkStored(const std::vector<int>& numbers, const std::vector<int>& t
         pageNumbers.clear();
         ends.clear();
         bytes.clear();
+        bool more = false;
         {
             Statement query(stored.sqlite(), sql);
             query.bind(qint64(after)).bind(kRowsPerPage);
-            while (query.step()) {
+            for (qint64 read = 1; query.step(); ++read) {
                 for (size_t column = 0; column < numberCount; ++column)
                     pageNumbers.push_back(query.number(int(column)));
                 for (size_t text = 0; text < texts.size(); ++text) {
                     bytes.append(query.bytes(int(numberCount + text)));
                     ends.push_back(bytes.size());
+                }
+                if (read == kRowsPerPage || bytes.size() >= kBytesPerPage) {
+                    more = true;
+                    break;
                 }
             }
         }
@@ -387,7 +393,7 @@ bool Rows::walkStored(const std::vector<int>& numbers, const std::vector<int>& t
             if (!visit(std::span(pageNumbers).subspan(row * numberCount + 1, numbers.size()), views))
                 return false;
         }
-        if (qint64(rows) < kRowsPerPage)
+        if (!more)
             return true;
         after = RecNo(pageNumbers[(rows - 1) * numberCount]);
     }

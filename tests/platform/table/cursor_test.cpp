@@ -39,6 +39,11 @@ TEST_F(CursorTest, StoredValuesOfEveryPageComeInStoredOrderWithoutTheDeletedRows
         names << (i % 7 == 0 ? QString() : QString("Žluťák %1").arg(i));
     const Database database = createWith(names);
     database.rows("osoby").where(Expr::field("id") > 4990).set("pozn", "Dvořák\nz Brna");
+    // Pages of long texts end sooner.
+    database.rows("osoby")
+        .where(Expr::field("id") > 1000)
+        .where(Expr::field("id") < 1004)
+        .set("pozn", QString(400'000, u'é'));
     database.rows("osoby").where([](const Record& row) { return row.get<int>("id") % 1000 == 3; }).remove();
     std::vector<std::pair<int, QString>> expected;
     for (const Record& row : database.rows("osoby").inStoredOrder())

@@ -3,6 +3,8 @@
 #include "platform/table/database_file.h"
 #include "support/base/accidents.h"
 
+#include <sqlite3.h>
+
 #include <deque>
 #include <random>
 #include <thread>
@@ -62,6 +64,32 @@ TEST_F(StationsTest, ATableThatAnotherStationMakesOrDropsIsFoundAsTheFileHasIt)
     EXPECT_FALSE(database.hasTable("RADKY"));
     EXPECT_OK(database.createTable(RADKY::definition()));
     EXPECT_TRUE(other.hasTable("Radky"));
+}
+
+TEST_F(StationsTest, ATriggerSetAsItStandsLeavesTheSchemaThatOtherStationsRead)
+{
+    const Database database = createWith({"Adam"});
+    const auto schemaVersion = [&] {
+        sqlite3* plain = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(plain, "PRAGMA schema_version", -1, &query, nullptr);
+        const qint64 version = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -1;
+        sqlite3_finalize(query);
+        sqlite3_close(plain);
+        return version;
+    };
+    const QString renamed = R"(CREATE TRIGGER "renamed" AFTER UPDATE ON "OSOBY" BEGIN DELETE FROM "RADKY"; END)";
+    database.setTrigger("renamed", renamed);
+    const qint64 version = schemaVersion();
+    database.setTrigger("renamed", renamed);
+    EXPECT_EQ(schemaVersion(), version);
+    database.setTrigger("renamed",
+                        QString(renamed).replace(R"(DELETE FROM "RADKY")", R"(UPDATE "RADKY" SET body = 0)"));
+    EXPECT_GT(schemaVersion(), version);
+    EXPECT_TRUE(database.hasTrigger("renamed"));
+    database.setTrigger("renamed", {});
+    EXPECT_FALSE(database.hasTrigger("renamed"));
 }
 
 TEST_F(StationsTest, FrozenBytesAreTheFileAsOfOneMomentWhileWritersWait)
