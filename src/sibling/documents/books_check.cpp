@@ -29,11 +29,6 @@ QString differs(const QString& what, const QString& first, const Decimal& a, con
     return QString("%1: %2 %3, %4 %5, rozdíl %6").arg(what, first, money(a), second, money(b), money(a - b));
 }
 
-bool has(const Database& firm, const QString& table, const char* field = nullptr)
-{
-    return firm.hasTable(table) && (!field || firm.storedDefinition(table).hasField(field));
-}
-
 QString text(const Record& row, const char* field)
 {
     return row.definition().hasField(field) ? row.get<QString>(field).trimmed() : QString();
@@ -44,7 +39,10 @@ using Owed = std::pair<QString, int>;
 
 class BooksCheck {
 public:
-    explicit BooksCheck(const Database& firm) : firm_(firm), taxRecords_(sibling::fconfig.lZibDanEvid()) {}
+    BooksCheck(const Database& firm, const BooksScope* scope)
+        : firm_(firm), taxRecords_(sibling::fconfig.lZibDanEvid()), scope_(scope)
+    {
+    }
 
     QStringList run()
     {
@@ -52,22 +50,72 @@ public:
         checkPaidAmounts();
         checkJournalLinks();
         checkDesksAndBanks();
-        checkCards();
+        // A card's stock is moved and checked where its movement is saved.
+        if (!scope_)
+            checkCards();
         if (taxRecords_) {
             checkColumns();
-            checkRealisations();
+            if (!scope_)
+                checkRealisations();
             checkMoneyInJournal();
         } else {
             checkAccountsFile();
             checkControlAccounts();
             checkMoneyAccounts();
             checkStockAccount();
-            checkArchiveJournal();
+            if (!scope_)
+                checkArchiveJournal();
         }
         return faults_;
     }
 
 private:
+    /// Whether the firm has the table, and the field in it: read once, as a save asks many times.
+    bool has(const QString& table, const char* field = nullptr) const
+    {
+        auto found = stored_.find(table.toUpper());
+        if (found == stored_.end())
+            found = stored_
+                        .emplace(table.toUpper(), firm_.hasTable(table)
+                                                      ? std::optional<TableDef>(firm_.rows(table).definition())
+                                                      : std::nullopt)
+                        .first;
+        return found->second && (!field || found->second->hasField(field));
+    }
+
+    bool isScoped(const Record& document) const
+    {
+        return scope_ && document.definition().name.compare(scope_->table, Qt::CaseInsensitive) == 0 &&
+               document.get<int>("id") == scope_->id;
+    }
+
+    /// The rows of the document table `table` that count: all, or of a scope the document in it alone.
+    Rows counted(const QString& table) const
+    {
+        const Rows rows = firm_.rows(table);
+        if (!scope_)
+            return rows;
+        // No document has an id below nothing.
+        const bool own = table.compare(scope_->table, Qt::CaseInsensitive) == 0;
+        return rows.matching("id", own ? scope_->id : -1);
+    }
+
+    /// Visits the rows of the journal table `table` that count, whose entry `key` names: all, or of a scope those
+    /// of its entries.
+    void forJournal(const char* table, const char* key, const std::function<void(const Record&)>& visit) const
+    {
+        if (!has(table))
+            return;
+        if (!scope_) {
+            for (const Record& row : firm_.rows(table))
+                visit(row);
+            return;
+        }
+        for (const int entry : scope_->entries)
+            for (const Record& row : firm_.rows(table).matching(key, entry))
+                visit(row);
+    }
+
     /// Whether the document has its journal entry: in the journal, or in tax records in the money journal or the
     /// expected one.
     bool posted(const Record& document) const
@@ -78,7 +126,7 @@ private:
         for (const char* journal : {"UCT2", "UCT8", "UCT9"}) {
             if ((!taxRecords_ && QString(journal) != "UCT2") || (taxRecords_ && QString(journal) == "UCT2"))
                 continue;
-            if (has(firm_, journal) && firm_.rows(journal).matching("id", id).exists())
+            if (has(journal) && firm_.rows(journal).matching("id", id).exists())
                 return true;
         }
         return false;
@@ -106,10 +154,10 @@ private:
     {
         if (!ledger_) {
             ledger_.emplace();
-            for (const Record& line : firm_.rows("UCT2R")) {
+            forJournal("UCT2R", "id_hlava", [this](const Record& line) {
                 (*ledger_)[text(line, "md")] += line.get<Decimal>("kcs");
                 (*ledger_)[text(line, "d")] -= line.get<Decimal>("kcs");
-            }
+            });
             ledger_->erase(QString());
         }
         return *ledger_;
@@ -140,7 +188,7 @@ private:
             return Owed{refunded->table.toUpper(), line.get<int>("id_evid")};
         for (const PaidEvidence& evidence : sibling::paidEvidences()) {
             if (evidence.sparevid != text(line, "sparevid") || (!side.isEmpty() && evidence.pv != side) ||
-                !has(firm_, evidence.table))
+                !has(evidence.table))
                 continue;
             const std::optional<Record> paid =
                 firm_.rows(evidence.table).matching("id", line.get<int>("id_evid")).first();
@@ -155,14 +203,13 @@ private:
     {
         // An archived document's lines stay among the live ones, unless the archive's own hold them.
         for (const auto& [headers, linesTable, live] : sibling::payingTables()) {
-            if (!has(firm_, headers))
+            if (!has(headers))
                 continue;
-            for (const Record& header : firm_.rows(headers)) {
+            for (const Record& header : counted(headers)) {
                 // A statement's lines pay by their own side; other documents by the header's.
                 const QString side = header.definition().hasField("banucet") ? QString() : text(header, "pv");
-                Rows lines =
-                    firm_.rows(has(firm_, linesTable) ? linesTable : live).matching("id_hlava", header.value("id"));
-                if (!lines.exists() && QString(linesTable) != live && has(firm_, live))
+                Rows lines = firm_.rows(has(linesTable) ? linesTable : live).matching("id_hlava", header.value("id"));
+                if (!lines.exists() && QString(linesTable) != live && has(live))
                     lines = firm_.rows(live).matching("id_hlava", header.value("id"));
                 const bool isPosted = posted(header);
                 for (const Record& line : lines) {
@@ -248,7 +295,7 @@ private:
         if (symbol.isEmpty() || !header.definition().hasField("pokladna"))
             return;
         for (const PaidEvidence& evidence : sibling::paidEvidences()) {
-            if ((!side.isEmpty() && evidence.pv != side) || !has(firm_, evidence.table, "variabil"))
+            if ((!side.isEmpty() && evidence.pv != side) || !has(evidence.table, "variabil"))
                 continue;
             if (const std::optional<Record> named = firm_.rows(evidence.table).matching("variabil", symbol).first()) {
                 faults_ << lineName(header, line) + ": má variabilní symbol dokladu " + text(*named, "doklad") +
@@ -300,39 +347,59 @@ private:
                                                      {"UCT8R", "UCT8", "Peněžní deník"},
                                                      {"UCT9", "UCT9", "Očekávaný zápis"},
                                                      {"UCT9R", "UCT9", "Očekávaný zápis"}}) {
-            if (!has(firm_, journal, "id_evid") || !has(firm_, journal, "sparevid"))
+            if (!has(journal, "id_evid") || !has(journal, "sparevid"))
                 continue;
             const bool lines = QString(journal) != headers;
-            for (const Record& row : firm_.rows(journal)) {
+            forJournal(journal, lines ? "id_hlava" : "id", [&](const Record& row) {
                 const int id = row.get<int>("id_evid");
                 const QString kind = text(row, "sparevid");
                 const auto ofKind = [&](const PaidEvidence& evidence) { return evidence.sparevid == kind; };
                 if (id == 0 || !std::ranges::any_of(sibling::paidEvidences(), ofKind))
-                    continue;
+                    return;
                 const bool named = std::ranges::any_of(sibling::paidEvidences(), [&](const PaidEvidence& evidence) {
-                    return ofKind(evidence) && has(firm_, evidence.table) &&
+                    return ofKind(evidence) && has(evidence.table) &&
                            firm_.rows(evidence.table).matching("id", id).exists();
                 });
                 if (named)
-                    continue;
+                    return;
                 const std::optional<Record> header =
                     firm_.rows(headers).matching("id", row.value(lines ? "id_hlava" : "id")).first();
                 faults_ << QString(name) + " " + (header ? text(*header, "doklad") : QString()) +
                                (lines ? " řádek " + row.get<Decimal>("kcs").toGrouped(2) : QString()) +
                                ": uvádí doklad " + kind + ", který neexistuje";
-            }
+            });
         }
+    }
+
+    /// The receivables or payables of `table` that count: all, or of a scope the document in it and those that its
+    /// lines pay.
+    std::vector<Record> receivables(const QString& table) const
+    {
+        if (!scope_)
+            return firm_.rows(table).toList();
+        std::set<int> ids;
+        if (table.compare(scope_->table, Qt::CaseInsensitive) == 0)
+            ids.insert(scope_->id);
+        for (const auto& [owed, amount] : paid_)
+            if (owed.first == table.toUpper())
+                ids.insert(owed.second);
+        std::vector<Record> found;
+        for (const int id : ids)
+            if (const std::optional<Record> document = firm_.rows(table).matching("id", id).first())
+                found.push_back(*document);
+        return found;
     }
 
     void checkPaidAmounts()
     {
         for (const PaidEvidence& evidence : sibling::paidEvidences()) {
-            if (!has(firm_, evidence.table, "zaplkcs"))
+            if (!has(evidence.table, "zaplkcs"))
                 continue;
-            for (const Record& document : firm_.rows(evidence.table)) {
+            for (const Record& document : receivables(evidence.table)) {
                 const auto found = paid_.find({evidence.table.toUpper(), document.get<int>("id")});
                 const Decimal lines = found == paid_.end() ? Decimal() : found->second;
-                if (document.get<Decimal>("zaplkcs") != lines)
+                // Of a scope only its own lines are counted, which pay a part.
+                if (!scope_ && document.get<Decimal>("zaplkcs") != lines)
                     faults_ << differs(evidence.table.toUpper() + " " + text(document, "doklad"), "zaplaceno",
                                        document.get<Decimal>("zaplkcs"), "platby", lines);
                 // Paid between nothing and its total, a credit note's below nothing. One kept in another currency is
@@ -350,7 +417,7 @@ private:
                     continue;
                 const auto own = paidOwn_.find({evidence.table.toUpper(), document.get<int>("id")});
                 const Decimal inCurrency = own == paidOwn_.end() ? Decimal() : own->second;
-                if (document.get<Decimal>("zaplcastka") != inCurrency)
+                if (!scope_ && document.get<Decimal>("zaplcastka") != inCurrency)
                     faults_ << differs(name, "zaplaceno v měně", document.get<Decimal>("zaplcastka"), "platby v měně",
                                        inCurrency);
                 if (evidence.sparevid != "OPA" &&
@@ -361,11 +428,13 @@ private:
         }
     }
 
+    /// Of a scope, only that each of its journal documents posts its debits as its credits: the accounts file counts
+    /// the whole journal, which the posting keeps.
     void checkAccountsFile()
     {
         QHash<int, QString> periods;
-        for (const Record& header : firm_.rows("UCT2"))
-            periods.insert(header.get<int>("id"), text(header, "obdobi"));
+        forJournal("UCT2", "id",
+                   [&](const Record& header) { periods.insert(header.get<int>("id"), text(header, "obdobi")); });
         const auto fieldOf = [](const QString& side, const QString& period) {
             const int month = period.toInt();
             return period == "00" ? side + "ote" : month >= 1 && month <= 12 ? side + period : side + "zav";
@@ -373,7 +442,7 @@ private:
         ByField journal, totals;
         std::map<int, std::pair<Decimal, Decimal>> documents;
         Decimal debits, credits;
-        for (const Record& line : firm_.rows("UCT2R")) {
+        forJournal("UCT2R", "id_hlava", [&](const Record& line) {
             const int header = line.get<int>("id_hlava");
             const QString period = periods.value(header);
             const Decimal amount = line.get<Decimal>("kcs");
@@ -387,7 +456,7 @@ private:
                 documents[header].second += amount;
                 credits += amount;
             }
-        }
+        });
         if (debits != credits)
             faults_ << differs("Účetní deník", "MD", debits, "D", credits);
         for (const auto& [id, sides] : documents) {
@@ -397,6 +466,8 @@ private:
                                    sides.first, "D", sides.second);
             }
         }
+        if (scope_)
+            return;
         for (const Record& row : firm_.rows("UCT1")) {
             const QString account = text(row, "ucet");
             Decimal mdKon, dKon;
@@ -446,9 +517,9 @@ private:
     {
         std::map<QString, Decimal> expected;
         for (const PaidEvidence& evidence : sibling::paidEvidences()) {
-            if (!has(firm_, evidence.table, "id_denik"))
+            if (!has(evidence.table, "id_denik"))
                 continue;
-            for (const Record& document : firm_.rows(evidence.table)) {
+            for (const Record& document : receivables(evidence.table)) {
                 const QString account = controlAccount(document, evidence.pv);
                 if (account.isEmpty())
                     continue;
@@ -457,13 +528,19 @@ private:
                 if (!posted(document))
                     continue;
                 const Decimal sign = evidence.pv == "P" ? Decimal(1) : Decimal(-1);
-                expected[account] += sign * owedBy(document);
+                // Of a scope, a document that its lines pay counts only by what they settle of it.
+                if (!scope_ || isScoped(document))
+                    expected[account] += sign * owedBy(document);
                 // Its open item is counted in its own currency, at its own rate.
                 const auto paid = settledPosted_.find({evidence.table.toUpper(), document.get<int>("id")});
                 if (paid != settledPosted_.end())
                     expected[account] -= sign * paid->second;
             }
         }
+        // Of a scope, every such account is held to what its documents add, whatever they post to.
+        if (scope_)
+            for (const QString& account : controlAccounts())
+                expected[account];
         // A payment of a document not posted clears its account all the same.
         for (const auto& [owed, amount] : settledPosted_) {
             const std::optional<Record> document = firm_.rows(owed.first).matching("id", owed.second).first();
@@ -476,8 +553,8 @@ private:
         }
         // Goods received on a payables account wait there for their invoice. Once a posted invoice names the receipt,
         // or the receipt the invoice, the debt is the invoice's: the receipt's amount there is then counted twice.
-        if (has(firm_, "SKLPOH")) {
-            for (const Record& movement : firm_.rows("SKLPOH")) {
+        if (has("SKLPOH")) {
+            for (const Record& movement : counted("SKLPOH")) {
                 const std::optional<Record> found = series(text(movement, "druh"));
                 const QString account = found ? text(*found, text(movement, "typ") == "P" ? "d" : "md") : QString();
                 if (posted(movement) && expected.contains(account) && !invoiceOf(movement))
@@ -497,20 +574,20 @@ private:
     {
         std::set<int> entries;
         for (const char* table : {"POKLAD_Z", "POKLADZC"})
-            if (has(firm_, table, "id_denik"))
-                for (const Record& document : firm_.rows(table))
+            if (has(table, "id_denik"))
+                for (const Record& document : counted(table))
                     entries.insert(document.get<int>("id_denik"));
         Decimal posted;
-        for (const Record& line : firm_.rows("UCT2R")) {
+        forJournal("UCT2R", "id_hlava", [&](const Record& line) {
             if (!entries.contains(line.get<int>("id_hlava")))
-                continue;
+                return;
             for (const char* account : {kExchangeLoss, kExchangeGain}) {
                 if (text(line, "md") == account)
                     posted += line.get<Decimal>("kcs");
                 if (text(line, "d") == account)
                     posted -= line.get<Decimal>("kcs");
             }
-        }
+        });
         if (posted != exchange_)
             faults_ << differs("Kurzové rozdíly 563000 a 663000", "v deníku", posted, "platby", exchange_);
     }
@@ -518,7 +595,7 @@ private:
     /// The posted received invoice that names the receipt, or that the receipt names.
     std::optional<Record> invoiceOf(const Record& movement) const
     {
-        if (text(movement, "typ") != "P" || !has(firm_, "ZAV1", "prijemka"))
+        if (text(movement, "typ") != "P" || !has("ZAV1", "prijemka"))
             return std::nullopt;
         const QString receipt = text(movement, "doklad"), invoice = text(movement, "cisfak");
         for (const Record& one : firm_.rows("ZAV1"))
@@ -541,9 +618,9 @@ private:
         for (const Record& desk : firm_.rows("POKLADNY")) {
             Decimal in, out, inOwn, outOwn, postedMoves;
             for (const QString table : {"POKLAD", "POKLADC", "POKLAD_Z", "POKLADZC"}) {
-                if (!has(firm_, table))
+                if (!has(table))
                     continue;
-                for (const Record& document : firm_.rows(table).matching("pokladna", desk.get<QString>("pokladna"))) {
+                for (const Record& document : counted(table).matching("pokladna", desk.get<QString>("pokladna"))) {
                     const bool income = text(document, "pv") == "P";
                     const Decimal amount = document.get<Decimal>("kcs");
                     (income ? in : out) += amount;
@@ -553,10 +630,11 @@ private:
                 }
             }
             const QString code = "Pokladna " + text(desk, "pokladna");
-            if (desk.get<Decimal>("stav") != desk.get<Decimal>("pocstav") + in - out)
+            // Of a scope only its money on the ledger: a desk's balance is its save's to keep.
+            if (!scope_ && desk.get<Decimal>("stav") != desk.get<Decimal>("pocstav") + in - out)
                 faults_ << differs(code, "stav", desk.get<Decimal>("stav"), "doklady",
                                    desk.get<Decimal>("pocstav") + in - out);
-            if (desk.get<Decimal>("stavc") != desk.get<Decimal>("pocstavc") + inOwn - outOwn)
+            if (!scope_ && desk.get<Decimal>("stavc") != desk.get<Decimal>("pocstavc") + inOwn - outOwn)
                 faults_ << differs(code + " v měně", "stav", desk.get<Decimal>("stavc"), "doklady",
                                    desk.get<Decimal>("pocstavc") + inOwn - outOwn);
             moneyMoves_[ledgerAccount(desk, sibling::fconfig.lZibPoklUct())] += postedMoves;
@@ -564,13 +642,13 @@ private:
         for (const Record& account : firm_.rows("BANUCTY")) {
             Decimal in, out, postedMoves;
             for (const char* table : {"BANKA", "BANKAC"}) {
-                if (!has(firm_, table))
+                if (!has(table))
                     continue;
-                for (const Record& statement : firm_.rows(table).matching("banucet", account.get<QString>("banucet"))) {
+                for (const Record& statement : counted(table).matching("banucet", account.get<QString>("banucet"))) {
                     const Rows live = firm_.rows("BANKAR").matching("id_hlava", statement.value("id"));
                     const sibling::BankMoves moves =
                         sibling::bankMoves(firm_, statement,
-                                           live.exists() || !has(firm_, "BANKARC")
+                                           live.exists() || !has("BANKARC")
                                                ? live
                                                : firm_.rows("BANKARC").matching("id_hlava", statement.value("id")));
                     in += moves.in;
@@ -579,7 +657,7 @@ private:
                         postedMoves += moves.in - moves.out;
                 }
             }
-            if (account.get<Decimal>("stav") != account.get<Decimal>("pocstav") + in - out)
+            if (!scope_ && account.get<Decimal>("stav") != account.get<Decimal>("pocstav") + in - out)
                 faults_ << differs("Bankovní účet " + text(account, "banucet"), "stav", account.get<Decimal>("stav"),
                                    "výpisy", account.get<Decimal>("pocstav") + in - out);
             moneyMoves_[ledgerAccount(account, sibling::fconfig.lZibBanUct())] += postedMoves;
@@ -601,7 +679,7 @@ private:
     /// each issue costs the card's price.
     void checkCards()
     {
-        if (!has(firm_, "SKLKARTA") || !has(firm_, "SKLPOHR"))
+        if (!has("SKLKARTA") || !has("SKLPOHR"))
             return;
         const int method = sibling::fconfig.nZibZpusobSkladu().toInt();
         for (const Record& card : firm_.rows("SKLKARTA")) {
@@ -656,10 +734,10 @@ private:
 
     void checkStockAccount()
     {
-        if (!has(firm_, "SKLPOH"))
+        if (!has("SKLPOH"))
             return;
         std::map<QString, Decimal> expected;
-        for (const Record& movement : firm_.rows("SKLPOH")) {
+        for (const Record& movement : counted("SKLPOH")) {
             const bool receipt = text(movement, "typ") == "P";
             const std::optional<Record> found = series(text(movement, "druh"));
             const QString account = found ? text(*found, receipt ? "md" : "d") : QString();
@@ -678,7 +756,7 @@ private:
     /// one document, its debits are its credits, and it posts what its document holds.
     void checkArchiveJournal()
     {
-        if (!has(firm_, "UCT2C") || !has(firm_, "UCT2RC"))
+        if (!has("UCT2C") || !has("UCT2RC"))
             return;
         struct Posted {
             Decimal debits, credits, lines, advances;
@@ -697,7 +775,7 @@ private:
         }
         std::set<int> owned;
         for (const QString& table : sibling::postedEvidences()) {
-            if (!has(firm_, table, "id_denik"))
+            if (!has(table, "id_denik"))
                 continue;
             for (const Record& document : firm_.rows(table)) {
                 const int id = document.get<int>("id_denik");
@@ -729,30 +807,34 @@ private:
         }
     }
 
+    /// Of a scope, only that each of its money journal documents is the sum of its lines: the columns' totals count
+    /// the whole journal, which the posting keeps.
     void checkColumns()
     {
         QHash<int, QDate> days;
-        for (const Record& header : firm_.rows("UCT8")) {
+        forJournal("UCT8", "id", [&](const Record& header) {
             const QDate day = header.get<QDate>("datpripad");
             days.insert(header.get<int>("id"), day.isValid() ? day : header.get<QDate>("datum"));
-        }
+        });
         ByField journal, totals;
         std::map<int, Decimal> documents;
-        for (const Record& line : firm_.rows("UCT8R")) {
+        forJournal("UCT8R", "id_hlava", [&](const Record& line) {
             documents[line.get<int>("id_hlava")] += line.get<Decimal>("kcs");
             const QDate day = days.value(line.get<int>("id_hlava"));
             if (day.isValid())
                 // A case outside the firm's year is counted in the month of the year that takes it, as it posts.
                 journal[{text(line, "sloupec"), QString("sl%1").arg(sibling::withinFirmsYear(day).month(), 2, 10,
                                                                     QChar('0'))}] += line.get<Decimal>("kcs");
-        }
-        for (const Record& header : firm_.rows("UCT8")) {
+        });
+        forJournal("UCT8", "id", [&](const Record& header) {
             const auto found = documents.find(header.get<int>("id"));
             const Decimal lines = found == documents.end() ? Decimal() : found->second;
             if (header.get<Decimal>("kcs") != lines)
                 faults_ << differs("Peněžní deník " + text(header, "doklad"), "doklad", header.get<Decimal>("kcs"),
                                    "řádky", lines);
-        }
+        });
+        if (scope_)
+            return;
         for (const Record& line : firm_.rows("UCT9R"))
             journal[{text(line, "sloupec"), "zusocek"}] += line.get<Decimal>("kcs") - line.get<Decimal>("real_kcs");
         for (const Record& row : firm_.rows("UCT10")) {
@@ -797,9 +879,9 @@ private:
             return moves;
         };
         for (const char* table : {"POKLAD", "POKLAD_Z", "BANKA"}) {
-            if (!has(firm_, table))
+            if (!has(table))
                 continue;
-            for (const Record& document : firm_.rows(table)) {
+            for (const Record& document : counted(table)) {
                 if (!posted(document))
                     continue;
                 Decimal moves;
@@ -828,6 +910,8 @@ private:
     std::map<QString, Decimal> moneyMoves_;
     std::optional<std::map<QString, Decimal>> ledger_;
     std::optional<QSet<QString>> controlAccounts_;
+    const BooksScope* const scope_;
+    mutable std::map<QString, std::optional<TableDef>> stored_;
     QStringList faults_;
 };
 
@@ -835,7 +919,12 @@ private:
 
 QStringList booksFaults(const Database& firm)
 {
-    return BooksCheck(firm).run();
+    return BooksCheck(firm, nullptr).run();
+}
+
+QStringList booksFaults(const Database& firm, const BooksScope& scope)
+{
+    return BooksCheck(firm, &scope).run();
 }
 
 } // namespace zepir::sibling

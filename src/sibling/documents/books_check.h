@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <set>
+
 namespace zepir::sibling {
 
 /// What disagrees in a sibling firm's books, one line for each account, desk, bank account, card or column, with the
@@ -30,7 +32,20 @@ namespace zepir::sibling {
 ///   each column's totals are what the money journal's lines give, each expected entry has realised what
 ///   the posted payments and set-offs paid its document, each money document is the sum of its lines, and each
 ///   posted cash document and statement moves its money journal entry by all that it moves.
-/// The save of a document asks it too, inside its transaction, of what it has written.
 QStringList booksFaults(const Database& firm);
+
+/// What a save asks the books check of: the document that it writes, by its table and id, and the journal entries
+/// that the document posted and posts.
+struct BooksScope {
+    QString table;
+    int id = 0;
+    std::set<int> entries;
+};
+/// The same questions, asked inside a save's transaction of what the document in `scope` adds to the books: its
+/// lines and what they pay, its journal entries, and what the documents that it touches owe on their accounts, each
+/// account held to what they add to it; the balances of desks, bank accounts and cards, the accounts file, the
+/// columns' totals, the realisations and the archive, which their own saves keep over the whole firm, only after.
+/// Asked before and after the save writes, it names what the save changes.
+QStringList booksFaults(const Database& firm, const BooksScope& scope);
 
 } // namespace zepir::sibling

@@ -753,7 +753,7 @@ bool DocumentForm::faze1_test()
 
 void DocumentForm::faze3_save()
 {
-    booksBefore_ = booksFaults(header_.database());
+    booksBefore_ = booksFaults(header_.database(), booksScope());
     // The lines first: a cash document's total, which its desk's balance takes, is the sum of its items.
     completeLines(header_, lines_);
     // A set-off's line keeps the document that it settles, whatever takes its number later.
@@ -782,9 +782,23 @@ void DocumentForm::checkWritten()
     const QStringList before = std::exchange(booksBefore_, {});
     if (header_.eof())
         return;
-    if (const QString fault = writtenBooksFault(before, booksFaults(header_.database()), header_.record());
+    if (const QString fault =
+            writtenBooksFault(before, booksFaults(header_.database(), booksScope()), header_.record());
         !fault.isEmpty())
         refuse(fault);
+}
+
+BooksScope DocumentForm::booksScope() const
+{
+    BooksScope scope{.table = definition_.header.name, .id = header_.get<int>("id")};
+    // The entry that the document posted, which its posting again replaces, and the one that it posts now.
+    if (definition_.header.hasField("id_denik")) {
+        if (!lpridanoh())
+            scope.entries.insert(as<int>(header_.oldValue("id_denik")));
+        scope.entries.insert(header_.get<int>("id_denik"));
+        scope.entries.erase(0);
+    }
+    return scope;
 }
 
 void DocumentForm::refuse(const QString& text)

@@ -3,6 +3,7 @@
 #include "framework/ui/agenda/frmhlav.h"
 #include "framework/ui/agenda/setenvironment.h"
 #include "sibling/accounting/zibstavy.h"
+#include "sibling/documents/books_check.h"
 #include "sibling/documents/document_definition.h"
 #include "sibling/documents/zibkurzor.h"
 #include "sibling/posting/pg_zauct.h"
@@ -195,6 +196,8 @@ private:
     void proposeSeries();
     /// Why the document cannot be saved without its series, or empty.
     QString seriesFault() const;
+    /// What the books check asks the save of: this document and its journal entries.
+    BooksScope booksScope() const;
     /// A due date before the issue is saved only when the user says so.
     bool dueDateMayStand();
 

@@ -31,10 +31,6 @@ QString writtenBooksFault(const QStringList& before, const QStringList& after, c
         broken.insert(subjectOf(fault));
     const QString own = document.definition().name.toUpper() + " " + document.get<QString>("doklad").trimmed();
     for (const QString& fault : after) {
-        // What an expected entry realised may be typed on its posting page, line by line, while its payments do not
-        // make it up.
-        if (fault.startsWith("Očekávaný zápis ") && fault.contains(": realizováno "))
-            continue;
         const bool names = fault.startsWith(own) && fault.size() > own.size() &&
                            (fault.at(own.size()) == ' ' || fault.at(own.size()) == ':');
         if (names || !broken.contains(subjectOf(fault)))

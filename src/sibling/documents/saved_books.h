@@ -15,8 +15,7 @@ QString savedBooksFault(const Cursor& header, const Cursor& lines);
 
 /// What a save refuses of the books check's findings `after` it has written `document`, given those `before`: each
 /// of a subject (an account, a document, a desk) that was sound before, and each that names the document itself,
-/// which is to be sound as it is stored, but for an expected entry's realisation typed by hand. Empty when it refuses
-/// none.
+/// which is to be sound as it is stored. Empty when it refuses none.
 QString writtenBooksFault(const QStringList& before, const QStringList& after, const Record& document);
 
 } // namespace zepir::sibling
