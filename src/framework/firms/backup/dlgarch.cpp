@@ -193,7 +193,7 @@ Result<int> dlgarch::writeArchive(const QString& password, QStringList& missing)
     // The user has let the old archive go, and the new one may need its room.
     if (fileExists(target) && !eraseFile(target))
         return Error{0, "Nepodařilo se vymazat archív " + archiv};
-    if (fitsWhole(*removableMediumOf(target), QFileInfo(whole).size())) {
+    if (const auto medium = removableMediumOf(target); medium && fitsWhole(*medium, QFileInfo(whole).size())) {
         ZEPIR_TRY(copyFile(whole, target));
         return 1;
     }

@@ -139,7 +139,7 @@ std::optional<QString> mediumForPart(const AskForMedium& ask, const ArchivePart&
                 continue;
             }
         }
-        if (roomFor(*removableMediumOf(path)) <= 0) {
+        if (const auto emptied = removableMediumOf(path); !emptied || roomFor(*emptied) <= 0) {
             msg::chyba("Na médiu " + medium->name + " není pro další díl archívu místo.");
             continue;
         }
