@@ -1,6 +1,7 @@
 #include "walk/walk.h"
 
 #include "framework/context/aplikace.h"
+#include "platform/os/files.h"
 #include "platform/table/database.h"
 #include "practice/core/settings.h"
 #include "practice/patients/karta.h"
@@ -47,9 +48,9 @@ void writePrescription(Walk& walk)
     walk.ui.key(Qt::Key_Right, Qt::ControlModifier);
 }
 
-TEST(SentDocuments, APrescriptionSentAfterTheBackupStaysSentWhenTheBackupIsRestored)
+/// The day whose backup holds a prescription written and not yet sent.
+void firstDayWithAPrescription()
 {
-    // The backup of the day holds the prescription written and not yet sent.
     Walk::firstDay("general", [](Walk& walk) {
         walk.introducePractice();
         walk.addRecord("Číselníky|Léky hromadně vyráběné", {{"txtKod", "0012345"}, {"naz", "BETALOC"}});
@@ -58,13 +59,25 @@ TEST(SentDocuments, APrescriptionSentAfterTheBackupStaysSentWhenTheBackupIsResto
         writePrescription(walk);
         walk.closeCard();
     });
-    Walk walk("general", QDate(2025, 4, 5));
-    HttpServer server;
+}
+
+/// Sends it from the card, which stays open.
+void sendThePrescription(Walk& walk, HttpServer& server)
+{
     setInstallation("hosts/sukl", server.host());
     server.answer("/ZalozitPredpis", R"({"id_podani": "P7", "id_zpravy": "5c1e4a0e-1", "id_dokladu": "ABCDEF123456"})");
     openCard(walk, "Recepty");
     ASSERT_TRUE(walk.ui.isEnabled("cmdOdeslat"));
     walk.ui.press("cmdOdeslat");
+}
+
+TEST(SentDocuments, APrescriptionSentAfterTheBackupStaysSentWhenTheBackupIsRestored)
+{
+    // The backup of the day holds the prescription written and not yet sent.
+    firstDayWithAPrescription();
+    Walk walk("general", QDate(2025, 4, 5));
+    HttpServer server;
+    sendThePrescription(walk, server);
     // One that the backup never knew.
     server.answer("/ZalozitPredpis", R"({"id_podani": "P8", "id_zpravy": "5c1e4a0e-2", "id_dokladu": "GHIJKL654321"})");
     writePrescription(walk);
@@ -86,6 +99,28 @@ TEST(SentDocuments, APrescriptionSentAfterTheBackupStaysSentWhenTheBackupIsResto
     walk.closeCard();
     EXPECT_EQ(oApp.database->rows<RECEPTY>().count(), 1);
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+// A note cut in half is named by the restore, beside the rows it names missing, so that the user asks the service
+// before he sends again; nothing of it is believed.
+TEST(SentDocuments, ANoteCutInHalfIsNamedByTheRestoreAndItsRowStaysUnsent)
+{
+    firstDayWithAPrescription();
+    Walk walk("general", QDate(2025, 4, 5));
+    HttpServer server;
+    sendThePrescription(walk, server);
+    walk.closeCard();
+    const int id = (*oApp.database->rows<RECEPTY>().first())[RECEPTY::id];
+    const QString note = oApp.sys_datapath1 + QString("ODESLANO/RECEPTY_%1_erecept.json").arg(id);
+    const QByteArray whole = readFile(note).orThrow();
+    ASSERT_OK(writeFile(note, whole.left(whole.size() / 2)));
+
+    restoreTheMorning(walk, "Tyto záznamy o odeslání dokladů jsou poškozené a nelze je přečíst. Zda byly doklady "
+                            "odeslány, ověřte u příslušné služby dříve, než je odešlete znovu:\r" +
+                                note);
+    EXPECT_FALSE((*oApp.database->rows<RECEPTY>().first())[RECEPTY::erecept]);
+    EXPECT_TRUE(fileExists(note + ".nahlaseno"));
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST(SentDocuments, ADoseSentToTheRegistryAfterTheBackupStaysSentWhenTheBackupIsRestored)

@@ -205,9 +205,10 @@ Status openFirmSettings()
     const auto store = zumpa::open(oApp.sys_zib_user, zumpa::Table::Firm);
     ZEPIR_TRY(store);
     // A practice restored from another data source brings secrets under another key.
+    // Given before any backup of the practice, so that each tells its own records beside the data. Settings that
+    // cannot be written now get it at a later opening.
+    std::ignore = statusOf([&] { givePracticeStamp(**store); });
     const auto forgotten = attempt([&]() -> Result<QStringList> {
-        // Given before any backup of the practice, so that each tells its own records beside the data.
-        givePracticeStamp(**store);
         return forgetForeignSecrets(**store, {Level::Firm, Level::User});
     });
     ZEPIR_TRY(forgotten);

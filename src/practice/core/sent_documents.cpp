@@ -15,6 +15,7 @@
 #include "platform/table/database.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
@@ -253,6 +254,16 @@ Status leaveTheNewerNotes(const QString& folder, const QString& restoredFolder)
     return {};
 }
 
+/// What a killed write left: an hour old, it is no other station's write under way.
+void eraseOldAsides(const QString& folder)
+{
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& name : listFiles(folder, ".~*.tmp", Hidden::Include)) {
+        if (QFileInfo(joinPath(folder, name)).lastModified() < hourAgo)
+            std::ignore = eraseFile(joinPath(folder, name));
+    }
+}
+
 /// Named once: a row written later under the same id is not the one that was sent, and a damaged note says no more
 /// the next time.
 void nameOnce(const QStringList& files)
@@ -280,6 +291,7 @@ Status keepSentDocument(const Database& database, const Record& row, const SentD
         const QString practice = folderOf(database.path());
         const QString folder = sentDocumentsFolder(practice);
         ZEPIR_TRY(makeFolder(folder));
+        eraseOldAsides(folder);
         const auto store = zumpa::open(joinPath(practice, kFirmConfigFile), zumpa::Table::Firm);
         ZEPIR_TRY(store);
         json fields = json::object();

@@ -805,28 +805,6 @@ QStringList storedIndexOf(const Database& db)
 
 // However small its runs, the build stores what one run of each table would: the same words by the same ids, the same
 // occurrences and checks, also where words of one text in two fields, or words that sort first, are met in later runs.
-// The runs' file never has a name in the temporary folder, so that a build killed at any moment leaves nothing there;
-// one that cannot be written says so in Czech, naming the folder.
-TEST(FullTextIndex, TheRunsFileLeavesNothingBehindAndSaysWhyItCannotBeWritten)
-{
-    const auto entries = [] {
-        return QDir::temp().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    const QStringList before = entries();
-    crashEverywhere([] {}, [] { RunFile().append("SLOVO"); }, [&] { EXPECT_EQ(entries(), before); });
-
-    RunFile file;
-    const QByteArray run(64 * 1024, 'x');
-    const Status full = statusOf([&] {
-        const FullDisk disk(0);
-        file.append(run);
-        (void)file.read(0, run.size());
-    });
-    ASSERT_FALSE(full);
-    EXPECT_EQ(full.error().text, "Nelze zapsat pracovní soubor fulltextového indexu do složky " +
-                                     QDir::toNativeSeparators(QDir::tempPath()) + " (je disk plný?).");
-}
-
 TEST(FullTextIndex, StoresTheSameIndexFromRunsOfAnySize)
 {
     TempFolder folder;

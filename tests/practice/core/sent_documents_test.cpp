@@ -9,6 +9,9 @@
 #include "support/station/station.h"
 #include "tables/recepty.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <map>
 
 namespace zepir {
@@ -138,6 +141,8 @@ TEST(SentDocuments, EveryFlippedBitOfANoteIsNamedAndNoneChangesTheRestoredRow)
     const RecordOf<RECEPTY> after = *restored.open().rows<RECEPTY>().first();
     EXPECT_FALSE(after[RECEPTY::erecept]);
     sameAsBefore(after, -1);
+    for (const auto& [outcome, flips] : outcomes)
+        RecordProperty(outcome, flips);
     EXPECT_EQ(outcomes["named"], whole.size() * 8) << "marked " << outcomes["marked"];
     writeFile(note, whole).orThrow();
 }
@@ -255,6 +260,18 @@ TEST(SentDocuments, ANoteNamedOnceDoesNotComeBackWithTheBackup)
     EXPECT_THAT(said->missing, IsEmpty());
     EXPECT_THAT(listFiles(sentDocumentsFolder(restored.path()), "*", Hidden::Include), IsEmpty());
     EXPECT_THAT(listFiles(notes, "*", Hidden::Include), ElementsAre(fileNameOf(noteOf(written)) + ".nahlaseno"));
+
+    // The next sending takes away an aside that a killed one left an hour ago, and leaves one being written now.
+    for (const char* name : {".~old.tmp", ".~new.tmp"})
+        ASSERT_OK(writeFile(joinPath(notes, name), "{"));
+    QFile old(joinPath(notes, ".~old.tmp"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite) &&
+                old.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    old.close();
+    send(station, station.add(prescription(1, "ALBEFEN")), "GHIJKL654321");
+    EXPECT_FALSE(fileExists(joinPath(notes, ".~old.tmp")));
+    ASSERT_TRUE(fileExists(joinPath(notes, ".~new.tmp")));
+    ASSERT_OK(eraseFile(joinPath(notes, ".~new.tmp")));
 }
 
 // The warning names a few rows whole and cuts a long list short, so that its box stays on the screen.
