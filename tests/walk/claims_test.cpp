@@ -131,8 +131,9 @@ TEST(Claims, AHandedOverBatchDeletedFromTheOverviewStillBillsItsAccount)
     ui.answer("Opravdu chcete vymazat tento záznam?", "Ano");
     ui.closeWindow();
 
-    reopenTheAccount(walk, "dávka č. 2 pojišťovny 111 za 03/2025, soubor ");
-    runAgainAndBeRefused(walk, "03", "dávka č. 2 pojišťovny 111 za 03/2025, soubor ");
+    // The deleted row still tells that the batch was handed over.
+    reopenTheAccount(walk, "dávka č. 2 pojišťovny 111 za 03/2025, předána 05.04.2025, soubor ");
+    runAgainAndBeRefused(walk, "03", "dávka č. 2 pojišťovny 111 za 03/2025, předána 05.04.2025, soubor ");
     EXPECT_ANY_THROW(Walk::batchFile("D_2025_03_P_2/KDAVKA.111"));
     walk.leaveBatches();
 }
