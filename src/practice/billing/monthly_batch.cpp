@@ -615,10 +615,7 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedbac
 {
     RunOutput output(lock);
     ZEPIR_TRY(writeMonthlyBatch(batch, output, feedback));
-    return output.store([&] {
-        if (selected)
-            selected->closeWithin(feedback);
-    });
+    return selected ? output.store({}, *selected, feedback) : output.store();
 }
 
 } // namespace zepir
