@@ -362,6 +362,19 @@ void closeInParts(const Database& database, const Closing& closing, Feedback& fe
     }
 }
 
+void visitProcedureLines(const Database& database, std::vector<QString> numbers, const QList<AnyField>& fields,
+                         const std::function<void(const QString& account, Record&& line)>& visit)
+{
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    const auto lines = database.rows<UCTYVYK>();
+    for (auto first = numbers.begin(); first != numbers.end();) {
+        const auto end = first + std::min<std::ptrdiff_t>(Closing::kAccountsPerPart, numbers.end() - first);
+        LinesOf<UCTYVYK>::visit(lines, std::vector<QString>(first, end), fields, visit);
+        first = end;
+    }
+}
+
 QByteArray Closing::toBytes() const
 {
     QByteArray bytes;

@@ -60,6 +60,11 @@ struct Closing {
     static std::optional<Closing> fromBytes(const QByteArray& bytes);
 };
 
+/// The procedure lines of these accounts with the given fields, each with its account's number, a part of the accounts
+/// at a time: no statement reads the lines of all the accounts of a large practice, nor any line of its history.
+void visitProcedureLines(const Database& database, std::vector<QString> numbers, const QList<AnyField>& fields,
+                         const std::function<void(const QString& account, Record&& line)>& visit);
+
 /// Closes the accounts part by part, each part in a transaction of its own, as `WorkingSet::closeWithin` closes them.
 /// `accounts` may hold their locks; without it the rows are locked as they are written. Throws Failure.
 void closeInParts(const Database& database, const Closing& closing, Feedback& feedback, Cursor* accounts = nullptr);
