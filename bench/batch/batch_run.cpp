@@ -226,9 +226,9 @@ void reopen(const Database& database, Field<Table, QDate> date, Field<Table, QSt
     database.rows<Table>().between(date, QDate(2025, 3, 1), QDate(2025, 3, 31)).set(mark, "");
 }
 
-/// The median run in one practice, which takes far longer to make than to bill, with the median of every run's ratio
-/// to its plain run.
-Times measure(const SampleSize& size)
+/// The median of `count` runs in one practice, which takes far longer to make than to bill, with the median of every
+/// run's ratio to its plain run; without the plain runs, only the times of ours.
+Times measure(const SampleSize& size, int count = kRuns, bool withPlain = true)
 {
     const UnpausedClock clock;
     const Station station;
@@ -249,7 +249,7 @@ Times measure(const SampleSize& size)
         reopen(station.db(), UCTYVYK::vdat, UCTYVYK::vukl);
         reopen(station.db(), UCTYLEKY::ldat, UCTYLEKY::lukl);
     };
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < count; ++run) {
         const qint64 rowsBefore = station.db().rows<DAVKY>().count();
         const Recorded before(station.db());
         OtherStation other(station.db().path(), "KARTA");
@@ -257,21 +257,25 @@ Times measure(const SampleSize& size)
         runs.back().longestWait = other.longestWaitMs();
         station.db().rows<DAVKY>().set(DAVKY::odeslana, Clock::today());
         reopenAll();
-        {
+        if (withPlain) {
             // The plain program meets the same other station as the project did.
             OtherStation alike(station.db().path(), "KARTA");
             runs.back().plainSpent = spentOnPlainRun(station.db(), rowsBefore);
             runs.back().plain = runs.back().plainSpent.ms;
+            reopenAll();
         }
-        reopenAll();
         before.removeLater(station.db());
     }
+    std::ranges::sort(runs, {}, &Times::running);
+    Times median = runs[runs.size() / 2];
+    if (!withPlain)
+        return median;
     const auto medianOf = [&runs](const auto& ratioOf) {
         std::vector<double> ratios;
         for (const Times& run : runs)
             ratios.push_back(ratioOf(run));
         std::ranges::sort(ratios);
-        return ratios[kRuns / 2];
+        return ratios[ratios.size() / 2];
     };
     const double ratio = medianOf([](const Times& run) { return run.whole / run.plain; });
     const double cpuRatio = medianOf([](const Times& run) { return run.spent.cpuMs / run.plainSpent.cpuMs; });
@@ -279,8 +283,6 @@ Times measure(const SampleSize& size)
     double syncsRatio = 0;
     for (const Times& run : runs)
         syncsRatio = std::max(syncsRatio, double(run.spent.syncs) / double(run.plainSpent.syncs));
-    std::ranges::sort(runs, {}, &Times::running);
-    Times median = runs[kRuns / 2];
     median.ratio = ratio;
     median.cpuRatio = cpuRatio;
     median.syncsRatio = syncsRatio;
@@ -295,6 +297,9 @@ ZEPIR_FIGURES(monthlyBatch)
         static const Times plain = measure({.patients = 1'000, .openAccounts = kAccounts, .drugs = 100});
         static const Times withHistory = measure(SampleSize::large());
         static const Times tenfold = measure({.patients = 1'000, .openAccounts = 10 * kAccounts, .drugs = 100});
+        // Another station's wait at ten times the practice: a run's transactions must not grow with it. The practice
+        // takes minutes to make, and a run there seconds, so a few runs without the plain program's.
+        static const Times tenfoldPractice = measure(SampleSize::of(10 * SampleSize::large().patients), 3, false);
         state.counters["batch.prepare_ms"] = plain.preparing;
         state.counters["batch.run_ms"] = plain.running;
         state.counters["batch.history_growth"] = withHistory.running / plain.running;
@@ -307,6 +312,7 @@ ZEPIR_FIGURES(monthlyBatch)
         state.counters["batch.plain_syncs"] = double(withHistory.plainSpent.syncs);
         state.counters["batch.syncs_ratio"] = withHistory.syncsRatio;
         state.counters["stations.batch_wait_ms"] = withHistory.longestWait;
+        state.counters["stations.tenfold_batch_wait_ms"] = tenfoldPractice.longestWait;
     }
 }
 

@@ -272,8 +272,12 @@ private:
 
 void PlainRun::checkLines()
 {
-    Query unpriced(database_, "SELECT hciv, sum(vbod) FROM UCTYVYK WHERE vukl = '' AND _deleted = 0 AND cenbod = 0 AND "
-                              "vbod > 0 GROUP BY hciv");
+    // Through the open accounts, as the lines' mark has no index: a walk of the marks would read the whole history.
+    Query unpriced(database_, QByteArray("SELECT u.hciv, sum(l.vbod) FROM UCTY AS u INDEXED BY plain_open CROSS JOIN "
+                                         "UCTYVYK AS l INDEXED BY \"UCTYVYK.hciv\" WHERE ") +
+                                  kOpen +
+                                  " AND l._key_hciv = u._key_hciv AND l._deleted = 0 AND l.vukl = '' AND "
+                                  "l.cenbod = 0 AND l.vbod > 0 GROUP BY u.hciv");
     while (unpriced.next())
         ADD_FAILURE() << "The sample has an unpriced line of " << unpriced.text(0).constData();
     Query unrated(database_, QByteArray("SELECT DISTINCT u.hpoj FROM UCTY AS u INDEXED BY plain_open WHERE ") + kOpen +

@@ -556,12 +556,18 @@ UnpricedLines unpricedLines(const Database& database)
     Tariff tariff(database);
     tariff.remember();
     QMap<QString, Decimal> points;
-    // Every open line is read, so only the three fields that tell its points and price.
-    database.matching(UCTYVYK::vukl, "").forEach({UCTYVYK::hciv, UCTYVYK::cenbod, UCTYVYK::vbod}, [&](Record&& row) {
-        const RecordOf<UCTYVYK> line(std::move(row));
-        if (line[UCTYVYK::cenbod] == 0 && line[UCTYVYK::vbod] > 0)
-            points[line[UCTYVYK::hciv]] += line[UCTYVYK::vbod];
-    });
+    // Only the open accounts are told of, so only their lines are read, by the accounts' numbers: the mark of a line
+    // has no tag, and a walk of them all would read the practice's whole history. Of each open line only the fields
+    // that tell its points and price.
+    std::vector<QString> open;
+    for (auto& [recno, number] : database.matching(UCTY::hukl, "").texts(UCTY::hciv))
+        open.push_back(std::move(number));
+    visitProcedureLines(database, std::move(open), {UCTYVYK::hciv, UCTYVYK::cenbod, UCTYVYK::vbod, UCTYVYK::vukl},
+                        [&](const QString& number, Record&& row) {
+                            const RecordOf<UCTYVYK> line(std::move(row));
+                            if (line[UCTYVYK::vukl].isEmpty() && line[UCTYVYK::cenbod] == 0 && line[UCTYVYK::vbod] > 0)
+                                points[number] += line[UCTYVYK::vbod];
+                        });
     UnpricedLines unpriced;
     for (const auto& [number, sum] : points.asKeyValueRange()) {
         for (const auto& account : database.matching(UCTY::hciv, number)) {
@@ -636,10 +642,7 @@ Status writeMonthlyBatch(const MonthlyBatch& batch, const RunLock& lock, Feedbac
 {
     RunOutput output(lock);
     ZEPIR_TRY(writeMonthlyBatch(batch, output, feedback));
-    return output.store([&] {
-        if (selected)
-            selected->closeWithin(feedback);
-    });
+    return selected ? output.store({}, *selected, feedback) : output.store();
 }
 
 } // namespace zepir

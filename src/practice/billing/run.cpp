@@ -14,6 +14,7 @@
 #include "practice/billing/feedback.h"
 #include "practice/billing/filed_batches.h"
 #include "practice/billing/format/invoice_file.h"
+#include "practice/billing/working_set.h"
 #include "practice/core/settings.h"
 #include "tables/davky.h"
 #include "tables/faktury.h"
@@ -39,11 +40,13 @@ T storedValue(const Setting<T>& counter)
 }
 
 constexpr char kJournalName[] = ".~davka.run";
+/// What a recorded run has still to close, after the run's decision.
+constexpr char kClosingName[] = ".~davka.close";
 
 /// Beside the practice's database, so that no other practice's run reads it.
-QString journalOf(const Database& database)
+QString journalOf(const Database& database, const char* name = kJournalName)
 {
-    return database.path().isEmpty() ? QString() : folderOf(database.path()) + kJournalName;
+    return database.path().isEmpty() ? QString() : folderOf(database.path()) + name;
 }
 
 /// The stored kind of the invoice counter's rows.
@@ -182,6 +185,27 @@ Status settleJournal(const Database& database, const QString& journal)
         [&](const QString& path) { return decision->mayErase(path); }, [&] { decision->giveBack(); });
 }
 
+/// Closes what a recorded run that was cut off had still to close; of a run that was not recorded, nothing.
+Status settleClosing(const Database& database)
+{
+    const QString path = journalOf(database, kClosingName);
+    if (path.isEmpty() || !fileExists(path))
+        return {};
+    const Result<QByteArray> bytes = readFile(path);
+    ZEPIR_TRY(bytes);
+    const qsizetype end = bytes->indexOf('\n');
+    const QString decided = QString::fromUtf8(bytes->left(end));
+    if (end >= 0 && Decision(database, decided).settled(true) == Settled::Recorded) {
+        const std::optional<Closing> closing = Closing::fromBytes(bytes->mid(end + 1));
+        if (!closing)
+            return Error{0, "Nelze dokončit uzavření účtů přerušené dávky: soubor " + QDir::toNativeSeparators(path) +
+                                " je poškozen."};
+        Feedback unseen;
+        closeInParts(database, *closing, unseen);
+    }
+    return eraseFile(path);
+}
+
 } // namespace
 
 Result<RunLock> RunLock::take(const Database& database)
@@ -191,11 +215,21 @@ Result<RunLock> RunLock::take(const Database& database)
         return Error{TableError::kRowLocked,
                      "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
     ZEPIR_TRY(attempt([&] { return settleJournal(database, journalOf(database)); }));
+    ZEPIR_TRY(attempt([&] { return settleClosing(database); }));
     return RunLock(std::move(batches));
 }
 
 Status settleBeforeRestore(const QString& folder)
 {
+    // What a recorded run has still to close names the rows of this database, not of the restored one.
+    if (const QString closing = withSlash(folder) + kClosingName; fileExists(closing)) {
+        const Result<Database> database = Database::open(databaseIn(folder));
+        const Status closed = database ? attempt([&] { return settleClosing(*database); }) : Status(database.error());
+        if (!closed)
+            return Error{closed.error().number, "Nelze dokončit uzavření účtů poslední dávky (soubor " +
+                                                    QDir::toNativeSeparators(closing) +
+                                                    "), a data proto nelze obnovit.\n\n" + closed.error().text};
+    }
     const QString journal = withSlash(folder) + kJournalName;
     if (!fileExists(journal))
         return {};
@@ -406,9 +440,30 @@ Status RunOutput::produce(const std::function<void()>& compose)
 
 Status RunOutput::store(const std::function<void()>& alsoStored)
 {
+    return store(alsoStored, nullptr, nullptr);
+}
+
+Status RunOutput::store(const std::function<void()>& alsoStored, WorkingSet& selected, Feedback& feedback)
+{
+    return store(alsoStored, &selected, &feedback);
+}
+
+Status RunOutput::store(const std::function<void()>& alsoStored, WorkingSet* selected, Feedback* feedback)
+{
     if (const Status named = files_.giveNames(); !named) {
         giveBackInvoices();
         return named;
+    }
+    // Without a deciding row nothing would tell a run cut off after its commit, so all is closed with the rows.
+    const QString closing = journalOf(database_, kClosingName);
+    const bool inParts = selected && !selected->closing().isOnePart() && !decision_.isEmpty() && !closing.isEmpty();
+    if (inParts) {
+        if (const Status kept = writeFile(closing, decision_.toUtf8() + '\n' + selected->closing().toBytes()); !kept) {
+            files_.discard();
+            giveBackInvoices();
+            (void)eraseFile(closing);
+            return notStored(kept.error());
+        }
     }
     std::optional<Error> gone;
     const Status stored = database_.transactLarge([&] {
@@ -416,6 +471,8 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
             database_.append(row);
         if (alsoStored)
             alsoStored();
+        if (selected && !inParts)
+            selected->closeWithin(*feedback);
         // The last thing before the commit, as the folder may lie on a stick or a share that went meanwhile.
         if (const Status found = files_.inPlace(); !found) {
             gone = found.error();
@@ -423,6 +480,8 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         }
     });
     if (!stored) {
+        if (inParts)
+            (void)eraseFile(closing);
         files_.discard();
         giveBackInvoices();
         if (gone)
@@ -430,6 +489,19 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         return Error{stored.error().number, notStored(stored.error()).text + "\n\n" + kNotRecorded};
     }
     files_.finish();
+    std::optional<Error> open;
+    if (inParts) {
+        if (const Status closed = attempt([&] {
+                selected->closeInParts(*feedback);
+                return eraseFile(closing);
+            });
+            !closed)
+            open =
+                Error{kRecordedNotClosed,
+                      "Dávka byla zaznamenána do Přehledu vytvořených dávek, ale ne všechny její účty se podařilo "
+                      "uzavřít. Uzavřou se při příštím vytvoření dávky nebo otevření Přehledu vytvořených dávek.\n\n" +
+                          closed.error().text};
+    }
     // A run without files has no journal but what it noted of its invoices.
     if (!issuedInvoices_.isEmpty())
         (void)eraseFile(journalOf(database_));
@@ -437,7 +509,7 @@ Status RunOutput::store(const std::function<void()>& alsoStored)
         journalLeft_ = journal;
     const QStringList missing = files_.restoreMissing();
     if (missing.isEmpty())
-        return {};
+        return open ? Status(*open) : Status();
     return Error{kRecordedWithoutFiles,
                  "Dávka byla zaznamenána do Přehledu vytvořených dávek a její účty byly uzavřeny, ale adresář pro "
                  "dávky přestal být dostupný a tyto soubory v něm nejsou:\n\n" +

@@ -13,6 +13,7 @@
 namespace zepir {
 
 class Feedback;
+class WorkingSet;
 
 /// Lets one run at a time write batches in a practice, which is also what guards the batch and invoice numbers.
 class RunLock {
@@ -68,6 +69,11 @@ public:
     /// no row, nothing closed. Files that go after the commit are written again; where that fails, the error is
     /// `kRecordedWithoutFiles`, and the run is recorded.
     Status store(const std::function<void()>& alsoStored = {});
+    /// The same, closing the accounts of `selected`: with the rows, when they are few enough for one part, and else
+    /// after the commit, part by part in transactions of their own, so that another station's save never waits for
+    /// them all. A file beside the practice keeps what is left to close meanwhile, from which the next
+    /// `RunLock::take` finishes a run that was cut off. A run recorded whose closing failed is `kRecordedNotClosed`.
+    Status store(const std::function<void()>& alsoStored, WorkingSet& selected, Feedback& feedback);
 
     /// After `kRecordedWithoutFiles`: writes again what is not in place, as the folder may be back by now, and returns
     /// what still is not.
@@ -78,8 +84,11 @@ public:
 
     /// The run is recorded and its accounts closed, but some of its files have gone and could not be written again.
     static constexpr int kRecordedWithoutFiles = 9100;
+    /// The run is recorded, but not all its accounts could be closed yet: the next run closes them first.
+    static constexpr int kRecordedNotClosed = 9101;
 
 private:
+    Status store(const std::function<void()>& alsoStored, WorkingSet* selected, Feedback* feedback);
     QString freeFolder(const QString& folder);
     void drawIds();
     /// With the ids of the rows when they are drawn too.

@@ -6,7 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include <type_traits>
+#include <chrono>
+#include <thread>
 #include <unordered_map>
 
 namespace zepir {
@@ -104,16 +105,11 @@ private:
     std::unordered_map<QString, std::vector<RecordOf<Table>>> byNumber_;
 };
 
-template <typename Table>
-std::vector<QString> numbersOf(const std::vector<Table>& accounts)
+std::vector<QString> numbersOf(std::span<const BilledAccount> accounts)
 {
     std::vector<QString> numbers;
-    for (const auto& account : accounts) {
-        if constexpr (std::is_same_v<Table, BilledAccount>)
-            numbers.push_back(account.head[UCTY::hciv]);
-        else
-            numbers.push_back(account[UCTY::hciv]);
-    }
+    for (const BilledAccount& account : accounts)
+        numbers.push_back(account.head[UCTY::hciv]);
     return numbers;
 }
 
@@ -182,6 +178,42 @@ std::set<QString> closeLines(const Database& database, const LineFields<Table>& 
     return unfinished;
 }
 
+const char* const kClosing = "Uzavírám účty. Čekejte...";
+
+/// Closes these of the accounts with their lines seen open, within the caller's transaction. An account that now holds
+/// an open line that the run has not seen stays open, with that line, for the next batch.
+void closePart(const Database& database, const Closing& closing, std::span<const Closing::Account> part,
+               Cursor& accounts)
+{
+    std::vector<QString> numbers;
+    for (const Closing::Account& account : part)
+        numbers.push_back(account.number);
+    std::set<QString> unfinished =
+        closeLines(database, kProcedureLine, numbers, closing.procedures.all, closing.procedures.open);
+    unfinished.merge(closeLines(database, kDrugLine, numbers, closing.drugs.all, closing.drugs.open));
+    std::vector<RecNo> closed;
+    for (const Closing::Account& account : part) {
+        if (!unfinished.contains(account.number))
+            closed.push_back(account.recno);
+    }
+    std::ranges::sort(closed);
+    accounts.assign(closed, RecordOf<UCTY>().set(UCTY::hukl, kClosedMark));
+}
+
+/// Runs of at most a part's accounts, in their order; accounts of one number stay in one part, as their lines do.
+std::vector<std::span<const Closing::Account>> partsOf(const std::vector<Closing::Account>& accounts)
+{
+    std::vector<std::span<const Closing::Account>> parts;
+    for (size_t first = 0; first < accounts.size();) {
+        size_t end = std::min(first + Closing::kAccountsPerPart, accounts.size());
+        while (end < accounts.size() && accounts[end].number == accounts[end - 1].number)
+            ++end;
+        parts.emplace_back(accounts.data() + first, end - first);
+        first = end;
+    }
+    return parts;
+}
+
 Error inUse(const RecordOf<UCTY>& account)
 {
     return {TableError::kRowLocked,
@@ -195,35 +227,44 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
                                       const std::optional<DateRange>& days, Purpose purpose, Feedback& feedback)
 {
     WorkingSet set(database);
-    const Transaction oneView(database, Transaction::Read);
-    const auto open = database.matching(UCTY::hukl, "").toList();
-
-    Pass pass(feedback, {kCopying, 0, 33, "Načítám údaje z účtů..."}, std::ssize(open));
-    std::vector<RecNo> numbers;
-    for (const auto& account : open) {
-        pass.advance();
-        if (!scope.takesDoctor(account[UCTY::lekar]) || !scope.takesInsurer(account[UCTY::hpoj]) ||
-            (days && !days->contains(account[UCTY::hdat])))
-            continue;
-        set.selected_.push_back(account);
-        numbers.push_back(account.recno());
-    }
-    // The accounts of a month mostly follow one another, so a lock for each stretch of them spares thousands.
-    if (purpose == Purpose::Billing) {
-        if (const RecNo refused = set.table_.lockRows(numbers))
-            return inUse(*std::ranges::find(set.selected_, refused, &Record::recno));
+    const auto open = database.matching(UCTY::hukl, "");
+    Pass pass(feedback, {kCopying, 0, 33, "Načítám údaje z účtů..."}, open.count());
+    std::vector<RecordOf<UCTY>> selected;
+    // A page at a time, each read and locked in one view, so that an account is billed as it stands while it is
+    // locked, and no view of all the accounts of a large practice keeps other stations from saving.
+    std::optional<Record> last;
+    for (bool more = true; more;) {
+        const Transaction view(database, Transaction::Read);
+        const std::vector<Record> page = open.pageAfter(last ? &*last : nullptr, Closing::kAccountsPerPart);
+        more = std::ssize(page) == Closing::kAccountsPerPart;
+        if (!page.empty())
+            last = page.back();
+        std::vector<RecNo> numbers;
+        for (const Record& row : page) {
+            pass.advance();
+            const RecordOf<UCTY> account(row);
+            if (!scope.takesDoctor(account[UCTY::lekar]) || !scope.takesInsurer(account[UCTY::hpoj]) ||
+                (days && !days->contains(account[UCTY::hdat])))
+                continue;
+            selected.push_back(account);
+            numbers.push_back(account.recno());
+        }
+        // The accounts of a month mostly follow one another, so a lock for each stretch of them spares thousands.
+        if (purpose == Purpose::Billing) {
+            if (const RecNo refused = set.table_.lockRows(numbers))
+                return inUse(*std::ranges::find(selected, refused, &Record::recno));
+        }
     }
 
     // Each number is read once, not at every comparison.
     std::vector<std::pair<QString, RecordOf<UCTY>>> byNumber;
-    for (auto& account : set.selected_)
+    for (auto& account : selected)
         byNumber.emplace_back(account[UCTY::hciv], std::move(account));
     std::ranges::stable_sort(byNumber, {}, &std::pair<QString, RecordOf<UCTY>>::first);
-    for (size_t i = 0; i < byNumber.size(); ++i)
-        set.selected_[i] = std::move(byNumber[i].second);
-    for (const auto& account : set.selected_) {
-        const bool repeats = !set.accounts.empty() && set.accounts.back().head[UCTY::hciv] == account[UCTY::hciv];
-        set.accounts.push_back({.head = account, .repeatsNumber = repeats});
+    for (auto& [number, account] : byNumber) {
+        const bool repeats = !set.accounts.empty() && set.closing_.accounts.back().number == number;
+        set.closing_.accounts.push_back({account.recno(), number});
+        set.accounts.push_back({.head = std::move(account), .repeatsNumber = repeats});
     }
     set.copyLines(feedback);
     return set;
@@ -231,26 +272,41 @@ Result<WorkingSet> WorkingSet::select(const Database& database, const BatchScope
 
 void WorkingSet::copyLines(Feedback& feedback)
 {
-    const LinesOf<UCTYVYK> procedures(table_.database().rows<UCTYVYK>(), numbersOf(accounts), kProcedureLine.billed);
+    const Database database = table_.database();
+    // The lines of the accounts of one part at a time, each part in a view of its own: the accounts are locked.
+    const auto eachPart = [&](const auto& visit) {
+        for (const std::span<const Closing::Account> part : partsOf(closing_.accounts)) {
+            const Transaction view(database, Transaction::Read);
+            const auto first = accounts.begin() + (part.data() - closing_.accounts.data());
+            visit(std::span<BilledAccount>(first, part.size()));
+        }
+    };
+    Closing::SeenLines& seenProcedures = closing_.procedures;
     Pass overProcedures(feedback, {kCopying, 33, 66, "Načítám údaje z výkonů..."}, std::ssize(accounts));
-    for (BilledAccount& account : accounts) {
-        account.procedures =
-            billableLines(procedures, kProcedureLine, account, seenProcedures_.all, seenProcedures_.open);
-        dropStrayAdditions(account.procedures);
-        overProcedures.advance();
-    }
+    eachPart([&](std::span<BilledAccount> part) {
+        const LinesOf<UCTYVYK> procedures(database.rows<UCTYVYK>(), numbersOf(part), kProcedureLine.billed);
+        for (BilledAccount& account : part) {
+            account.procedures =
+                billableLines(procedures, kProcedureLine, account, seenProcedures.all, seenProcedures.open);
+            dropStrayAdditions(account.procedures);
+            overProcedures.advance();
+        }
+    });
 
-    const LinesOf<UCTYLEKY> drugs(table_.database().rows<UCTYLEKY>(), numbersOf(accounts), kDrugLine.billed);
+    Closing::SeenLines& seenDrugs = closing_.drugs;
     Pass overDrugs(feedback, {kCopying, 66, 100, "Načítám údaje z léků..."}, std::ssize(accounts));
-    for (BilledAccount& account : accounts) {
-        account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs_.all, seenDrugs_.open);
-        overDrugs.advance();
-    }
-    seenProcedures_.sort();
-    seenDrugs_.sort();
+    eachPart([&](std::span<BilledAccount> part) {
+        const LinesOf<UCTYLEKY> drugs(database.rows<UCTYLEKY>(), numbersOf(part), kDrugLine.billed);
+        for (BilledAccount& account : part) {
+            account.drugs = billableLines(drugs, kDrugLine, account, seenDrugs.all, seenDrugs.open);
+            overDrugs.advance();
+        }
+    });
+    seenProcedures.sort();
+    seenDrugs.sort();
 }
 
-void WorkingSet::SeenLines::sort()
+void Closing::SeenLines::sort()
 {
     std::ranges::sort(all);
     std::ranges::sort(open);
@@ -263,13 +319,13 @@ void WorkingSet::keepOpen(const QSet<QString>& numbers)
     const Database database = table_.database();
     const QList<Value> held(numbers.begin(), numbers.end());
     // Their lines are no longer among those seen open, which the closing closes wherever it finds them.
-    const auto forget = [](SeenLines& seen, std::vector<RecNo> lines) {
+    const auto forget = [](Closing::SeenLines& seen, std::vector<RecNo> lines) {
         std::ranges::sort(lines);
         std::erase_if(seen.open, [&](RecNo line) { return std::ranges::binary_search(lines, line); });
     };
-    forget(seenProcedures_, database.rows<UCTYVYK>().withDeleted().numbersMatching(UCTYVYK::hciv, held));
-    forget(seenDrugs_, database.rows<UCTYLEKY>().withDeleted().numbersMatching(UCTYLEKY::hciv, held));
-    std::erase_if(selected_, [&](const RecordOf<UCTY>& account) { return numbers.contains(account[UCTY::hciv]); });
+    forget(closing_.procedures, database.rows<UCTYVYK>().withDeleted().numbersMatching(UCTYVYK::hciv, held));
+    forget(closing_.drugs, database.rows<UCTYLEKY>().withDeleted().numbersMatching(UCTYLEKY::hciv, held));
+    std::erase_if(closing_.accounts, [&](const Closing::Account& account) { return numbers.contains(account.number); });
     std::erase_if(accounts, [&](const BilledAccount& account) { return numbers.contains(account.head[UCTY::hciv]); });
 }
 
@@ -280,22 +336,93 @@ Status WorkingSet::close(Feedback& feedback)
 
 void WorkingSet::closeWithin(Feedback& feedback)
 {
-    const Database database = table_.database();
-    Pass pass(feedback, {"Uzavírám účty. Čekejte...", 0, 100, {}}, 3);
-    const std::vector<QString> numbers = numbersOf(selected_);
-    std::set<QString> unfinished =
-        closeLines(database, kProcedureLine, numbers, seenProcedures_.all, seenProcedures_.open);
+    Pass pass(feedback, {kClosing, 0, 100, {}}, 1);
+    closePart(table_.database(), closing_, closing_.accounts, table_);
     pass.advance();
-    unfinished.merge(closeLines(database, kDrugLine, numbers, seenDrugs_.all, seenDrugs_.open));
-    pass.advance();
-    std::vector<RecNo> accounts;
-    for (const RecordOf<UCTY>& account : selected_) {
-        if (!unfinished.contains(account[UCTY::hciv]))
-            accounts.push_back(account.recno());
+}
+
+void WorkingSet::closeInParts(Feedback& feedback)
+{
+    zepir::closeInParts(table_.database(), closing_, feedback, &table_);
+}
+
+void closeInParts(const Database& database, const Closing& closing, Feedback& feedback, Cursor* accounts)
+{
+    std::optional<Cursor> own;
+    if (!accounts)
+        accounts = &own.emplace(database.cursor<UCTY>());
+    const std::vector<std::span<const Closing::Account>> parts = partsOf(closing.accounts);
+    Pass pass(feedback, {kClosing, 0, 100, {}}, std::ssize(parts));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        // A station that waits for the file tries again every few milliseconds: without a pause the next part would
+        // always take the file first, and the station would wait for all of them after all.
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        database.transact([&] { closePart(database, closing, parts[i], *accounts); }).orThrow();
+        pass.advance();
     }
-    std::ranges::sort(accounts);
-    table_.assign(accounts, RecordOf<UCTY>().set(UCTY::hukl, kClosedMark));
-    pass.advance();
+}
+
+void visitProcedureLines(const Database& database, std::vector<QString> numbers, const QList<AnyField>& fields,
+                         const std::function<void(const QString& account, Record&& line)>& visit)
+{
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    const auto lines = database.rows<UCTYVYK>();
+    for (auto first = numbers.begin(); first != numbers.end();) {
+        const auto end = first + std::min<std::ptrdiff_t>(Closing::kAccountsPerPart, numbers.end() - first);
+        LinesOf<UCTYVYK>::visit(lines, std::vector<QString>(first, end), fields, visit);
+        first = end;
+    }
+}
+
+QByteArray Closing::toBytes() const
+{
+    QByteArray bytes;
+    for (const Account& account : accounts)
+        bytes += QByteArray::number(account.recno) + ':' + account.number.toUtf8().toHex() + ' ';
+    for (const std::vector<RecNo>* lines : {&procedures.all, &procedures.open, &drugs.all, &drugs.open}) {
+        bytes += '\n';
+        for (const RecNo line : *lines)
+            bytes += QByteArray::number(line) + ' ';
+    }
+    return bytes;
+}
+
+std::optional<Closing> Closing::fromBytes(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() != 5)
+        return std::nullopt;
+    Closing closing;
+    const auto numberOf = [](const QByteArray& text) {
+        bool isNumber = false;
+        const RecNo recno = text.toLongLong(&isNumber);
+        return isNumber && recno > 0 ? std::optional(recno) : std::nullopt;
+    };
+    for (const QByteArray& each : lines[0].split(' ')) {
+        const qsizetype colon = each.indexOf(':');
+        const std::optional<RecNo> recno = numberOf(each.left(colon));
+        if (each.isEmpty())
+            continue;
+        if (colon < 0 || !recno)
+            return std::nullopt;
+        closing.accounts.push_back({*recno, QString::fromUtf8(QByteArray::fromHex(each.mid(colon + 1)))});
+    }
+    std::vector<RecNo>* const kept[] = {&closing.procedures.all, &closing.procedures.open, &closing.drugs.all,
+                                        &closing.drugs.open};
+    for (int i = 0; i < 4; ++i) {
+        for (const QByteArray& each : lines[i + 1].split(' ')) {
+            const std::optional<RecNo> recno = numberOf(each);
+            if (each.isEmpty())
+                continue;
+            if (!recno)
+                return std::nullopt;
+            kept[i]->push_back(*recno);
+        }
+        std::ranges::sort(*kept[i]);
+    }
+    return closing;
 }
 
 } // namespace zepir

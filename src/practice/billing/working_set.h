@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 #include <set>
 #include <vector>
 
@@ -28,6 +30,45 @@ struct BilledAccount {
 
 using BilledAccounts = std::vector<BilledAccount>;
 
+/// What closing a run's accounts needs: the accounts that it selected and the lines that the selection saw. A large
+/// run closes them after its commit in parts, each a transaction of its own, so that no other station waits for them
+/// all; a run cut off meanwhile is finished from a copy of this kept beside the practice.
+struct Closing {
+    struct Account {
+        RecNo recno;
+        QString number;
+    };
+    /// The lines of the selected accounts as the selection found them, and those of them that were open; sorted.
+    struct SeenLines {
+        std::vector<RecNo> all;
+        std::vector<RecNo> open;
+
+        void sort();
+    };
+
+    /// The most accounts that one transaction closes: a part takes a few tenths of a second at most, and a month of
+    /// most practices closes in one.
+    static constexpr int kAccountsPerPart = 8192;
+
+    std::vector<Account> accounts; ///< in the order of their numbers
+    SeenLines procedures;
+    SeenLines drugs;
+
+    bool isOnePart() const { return std::ssize(accounts) <= kAccountsPerPart; }
+    QByteArray toBytes() const;
+    /// Nothing for bytes that `toBytes` did not make.
+    static std::optional<Closing> fromBytes(const QByteArray& bytes);
+};
+
+/// The procedure lines of these accounts with the given fields, each with its account's number, a part of the accounts
+/// at a time: no statement reads the lines of all the accounts of a large practice, nor any line of its history.
+void visitProcedureLines(const Database& database, std::vector<QString> numbers, const QList<AnyField>& fields,
+                         const std::function<void(const QString& account, Record&& line)>& visit);
+
+/// Closes the accounts part by part, each part in a transaction of its own, as `WorkingSet::closeWithin` closes them.
+/// `accounts` may hold their locks; without it the rows are locked as they are written. Throws Failure.
+void closeInParts(const Database& database, const Closing& closing, Feedback& feedback, Cursor* accounts = nullptr);
+
 /// The accounts of one run. They live only in memory, so nothing about patients is left behind however the run ends.
 class WorkingSet {
 public:
@@ -43,6 +84,10 @@ public:
     Status close(Feedback& feedback);
     /// The same within the caller's transaction, which stores the batch with it. Throws Failure.
     void closeWithin(Feedback& feedback);
+    /// What `closeWithin` closes, for closing it in parts after the batch is stored.
+    const Closing& closing() const { return closing_; }
+    /// Closes that in parts, with the locks that this set holds. Throws Failure.
+    void closeInParts(Feedback& feedback);
 
     /// Takes these accounts out of the run: they are neither billed nor closed by it.
     void keepOpen(const QSet<QString>& numbers);
@@ -58,16 +103,7 @@ private:
     void copyLines(Feedback& feedback);
 
     CursorOf<UCTY> table_; // holds the locks
-    std::vector<RecordOf<UCTY>> selected_;
-    /// The lines of the selected accounts as the selection found them, and those of them that were open; sorted.
-    struct SeenLines {
-        std::vector<RecNo> all;
-        std::vector<RecNo> open;
-
-        void sort();
-    };
-    SeenLines seenProcedures_;
-    SeenLines seenDrugs_;
+    Closing closing_;
 };
 
 } // namespace zepir

@@ -5,6 +5,7 @@
 #include "tables/davky.h"
 #include "tables/davkyr.h"
 #include "tables/faktury.h"
+#include "tables/karta.h"
 #include "tables/vykony.h"
 
 #include <QDirIterator>
@@ -445,6 +446,53 @@ TEST_F(Interrupted, CutOffAtAnyCallTheInvoiceNumbersGoOnFromTheLastRecordedOne)
             return;
     }
     EXPECT_GT(killed, calls / 2);
+}
+
+TEST_F(Interrupted, ALargeRunClosesItsAccountsInPartsBetweenWhichOthersSave)
+{
+    // One line each, so that the run closes more accounts than one transaction does, and soon.
+    const int accounts = Closing::kAccountsPerPart + 40;
+    addAccounts(accounts, 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        /// Cut off after the first part, once another station has saved a card there, or has failed to.
+        struct BetweenParts : Warnings {
+            void showStep(const QString& text, int percent) override
+            {
+                if (text.startsWith("Uzavírám účty") && percent > 0 && percent < 100)
+                    _exit(statusOf([&] { elsewhere.append(RecordOf<KARTA>().set(KARTA::jmeno, "Nová")); }) ? 0 : 1);
+            }
+            Database elsewhere;
+        } between;
+        between.elsewhere = station.otherStation();
+        const Database database = station.otherStation();
+        const RunLock lock = RunLock::take(database).orThrow();
+        WorkingSet set =
+            WorkingSet::select(database, options.scope, options.accounts.days, WorkingSet::Purpose::Billing, between)
+                .orThrow();
+        _exit(writeMonthlyBatch(batchOf(set.accounts), lock, between, &set) ? 2 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "no other station could save between the parts";
+
+    // Recorded, with its first part closed; the next run's lock closes the rest first.
+    EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
+    EXPECT_EQ(openAccounts(), accounts - Closing::kAccountsPerPart);
+    ASSERT_OK(settleRuns(station.db()));
+    EXPECT_EQ(openAccounts(), 0);
+    EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "").count(), 0);
+    int billed = 0;
+    for (const auto& row : station.db().rows<DAVKY>()) {
+        for (const ReadRecord& record : readKdavka(readFile(row[DAVKY::kdavka]).orThrow()))
+            billed += record.line.startsWith('A') ? 1 : 0;
+    }
+    EXPECT_EQ(billed, accounts);
+    // Once it is finished, nothing of the run is left to close again.
+    station.db().rows<UCTY>().set(UCTY::hukl, "");
+    ASSERT_OK(settleRuns(station.db()));
+    EXPECT_EQ(openAccounts(), accounts);
 }
 
 TEST_F(Interrupted, ABatchOntoAFullDiskIsWholeOrNotThere)

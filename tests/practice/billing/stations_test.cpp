@@ -56,7 +56,8 @@ public:
         // Runs of one month would overwrite each other's files.
         batch.settings.folder = outbox_ / QString("%1-%2").arg(seed_).arg(++runs_);
         prepocen(batch.accounts, nobody);
-        // The accounts close with the rows that record them, so a kill never leaves them billed and open.
+        // The accounts close with the rows that record them, or in a large run after them, where the next run first
+        // closes what a kill left open.
         return writeMonthlyBatch(batch, *lock, nobody, &*selected);
     }
 

@@ -412,21 +412,21 @@ bool writtenAgain(const RunOutput& output)
 
 bool MonthlyRun::store()
 {
-    // The accounts close in the transaction that records the batch, so a batch is never billed twice. The log of the
-    // run's steps goes with them, and a failed transaction leaves none.
-    const auto storeWith = [this](const std::function<void()>& alsoStored) {
+    // The accounts close with the batch, or after it in parts that a run cut off meanwhile finishes, so a batch is
+    // never billed twice. The log of the run's steps goes with the batch, and a failed transaction leaves none.
+    const auto storeWith = [this](const std::function<Status(const std::function<void()>&)>& store) {
         StepLog log = std::exchange(log_, {});
-        return output_->store([&] {
-            log.write();
-            alsoStored();
-        });
+        return store([&] { log.write(); });
     };
-    const Status stored =
-        selection_
-            ? runStep(
-                  Davka_9, [&](Feedback& feedback) { return storeWith([&] { selection_->closeWithin(feedback); }); },
-                  &log_)
-            : storeWith([] {});
+    const Status stored = selection_ ? runStep(
+                                           Davka_9,
+                                           [&](Feedback& feedback) {
+                                               return storeWith([&](const auto& writeLog) {
+                                                   return output_->store(writeLog, *selection_, feedback);
+                                               });
+                                           },
+                                           &log_)
+                                     : storeWith([&](const auto& writeLog) { return output_->store(writeLog); });
     if (const QString journal = output_->journalLeft(); !journal.isEmpty()) {
         msg::varovani("Dávka byla zaznamenána, ale soubor " + QDir::toNativeSeparators(journal) +
                           ", který zapisování dávky hlídá, se nepodařilo vymazat. Vymaže se při příštím vytvoření "
@@ -436,6 +436,10 @@ bool MonthlyRun::store()
     }
     if (stored)
         return true;
+    if (stored.error().number == RunOutput::kRecordedNotClosed) {
+        msg::varovani(stored.error().text, kTitle);
+        return true;
+    }
     if (stored.error().number == RunOutput::kRecordedWithoutFiles)
         return writtenAgain(*output_) || warned(stored.error().text, kTitle);
     msg::vystraha(stored.error().text, "Chyba");
