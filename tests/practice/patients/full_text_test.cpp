@@ -177,7 +177,7 @@ TEST_F(CardSearch, ARebuildThatCannotWriteSaysWhyAndTheProgramGoesOn)
         qputenv("TMPDIR", blocked.toLocal8Bit());
         rebuild("Nelze vytvořit pracovní soubor fulltextového indexu ve složce " + blocked + '.');
     }
-    rebuild("Fulltextový index se nepodařilo vytvořit.", QFileInfo(db.path()).size());
+    rebuild("Fulltextový index se nepodařilo vytvořit.", 4096);
     // Left as the build left it: unfinished, for the next rebuild or search to make again.
     EXPECT_EQ(fullTextState(db), FullTextState::Unfinished);
 
