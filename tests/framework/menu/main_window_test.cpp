@@ -102,9 +102,11 @@ TEST_F(MainWindow, ALackingRightClosesEveryRoute)
         Accounts& form = open();
         EXPECT_TRUE(offers(name) && menuOffers(item));
         uprava.iZibCisel.set(level);
-        ui.menu(QString("Ovládání|") + item); // The buttons are stale now; the form must refuse all the same.
+        // The buttons are stale now; the form refuses all the same, and says why to the button that still offers it.
+        ui.menu(QString("Ovládání|") + item);
         ui.key(key, modifiers);
         click(name);
+        ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
         ui.start(reftoolbar);
         EXPECT_FALSE(offers(name) || menuOffers(item));
         EXPECT_TRUE(form.printed == 0 && !form.luloz() && storedNames().size() == 3);

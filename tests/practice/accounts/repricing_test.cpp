@@ -1,3 +1,4 @@
+#include "framework/config/user_accounts.h"
 #include "framework/context/aplikace.h"
 #include "practice/accounts/repricing.h"
 #include "support/surgery/surgery.h"
@@ -64,6 +65,7 @@ TEST_F(Reprice, WritesOnlyTheRowsWhosePricesChangeSoTheOthersKeepTheirStamp)
     const QStringList drugs = stampsOf("UCTYLEKY");
     const QStringList sums = stampsOf("UCTY");
     ASSERT_EQ(sums.size(), 2);
+    ulozuziv(*oApp.oZumpa, "Sestra");
     const QString user = std::exchange(oApp.cUzivatel, "Sestra");
     const auto restore = qScopeGuard([&] { oApp.cUzivatel = user; });
 

@@ -314,6 +314,7 @@ TEST_F(AddressBook, LabelsAndTheExportOfTheCardNeedTheRightToPrint)
     uprava.iZibPlatby.set(int(Access::View));
     frmAdresar& form = open();
     ui.start([&] { form.pressButton("buton1"); });
+    ui.answer("Pro uskutečnění této operace nemáte dostatečné oprávnění!");
     EXPECT_EQ(&ui.window(), &form) << "no label dialog for a user who may not print";
     ui.page("Hodnocení");
     EXPECT_FALSE(ui.isEnabled("cmdExpRTF"));
