@@ -50,6 +50,11 @@ QString digestOf(const QByteArray& bytes)
 
 } // namespace
 
+QString journalAside(const QString& journal)
+{
+    return journal + ".tmp";
+}
+
 Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, const BatchPeriod& period)
 {
     const QString user = asFileName(odhackuj(settings.user.toUpper()));
@@ -135,7 +140,8 @@ Status RunFiles::writeAllAside(const QString& journal, const QString& decision)
     }
     settled_ = false;
     journal_ = journal;
-    if (const Status journal = writeFile(journal_, lines.join('\n').toUtf8()); !journal) {
+    if (const Status journal = writeFileThrough(journal_, journalAside(journal_), lines.join('\n').toUtf8());
+        !journal) {
         discard();
         return cannotCreate(journal_, journal.error());
     }

@@ -78,6 +78,10 @@ private:
     bool settled_ = true;
 };
 
+/// Where a run's journal, or its closing file, is written before it takes its name: a name of its own, as only the
+/// holder of the run lock writes it, so that the next holder knows what a kill left there from another file's aside.
+QString journalAside(const QString& journal);
+
 /// What became of a run that was cut off, as its journal and the database tell.
 enum class Settled {
     Recorded, ///< its rows are stored: its files take their names

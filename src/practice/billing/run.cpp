@@ -216,6 +216,11 @@ Result<RunLock> RunLock::take(const Database& database)
                      "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
     ZEPIR_TRY(attempt([&] { return settleJournal(database, journalOf(database)); }));
     ZEPIR_TRY(attempt([&] { return settleClosing(database); }));
+    // What a kill left of a rewrite of either; no other station writes them while the lock is held.
+    for (const char* name : {kJournalName, kClosingName}) {
+        if (const QString journal = journalOf(database, name); !journal.isEmpty())
+            (void)eraseFile(journalAside(journal));
+    }
     return RunLock(std::move(batches));
 }
 
@@ -458,7 +463,9 @@ Status RunOutput::store(const std::function<void()>& alsoStored, WorkingSet* sel
     const QString closing = journalOf(database_, kClosingName);
     const bool inParts = selected && !selected->closing().isOnePart() && !decision_.isEmpty() && !closing.isEmpty();
     if (inParts) {
-        if (const Status kept = writeFile(closing, decision_.toUtf8() + '\n' + selected->closing().toBytes()); !kept) {
+        if (const Status kept = writeFileThrough(closing, journalAside(closing),
+                                                 decision_.toUtf8() + '\n' + selected->closing().toBytes());
+            !kept) {
             files_.discard();
             giveBackInvoices();
             (void)eraseFile(closing);
