@@ -518,7 +518,9 @@ TEST_F(Interrupted, ALargeRunClosesItsAccountsInPartsBetweenWhichOthersSave)
     // Recorded, with its first part closed; the next run's lock closes the rest first.
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
     EXPECT_EQ(openAccounts(), accounts - Closing::kAccountsPerPart);
-    ASSERT_OK(settleRuns(station.db()));
+    const Result<QString> settled = settleRuns(station.db());
+    ASSERT_OK(settled);
+    EXPECT_THAT(*settled, HasText("Uzavírání účtů minulé dávky bylo přerušeno. Nyní byly uzavřeny všechny její účty."));
     EXPECT_EQ(openAccounts(), 0);
     EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "").count(), 0);
     int billed = 0;
