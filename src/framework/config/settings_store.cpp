@@ -3,6 +3,7 @@
 #include "framework/config/id_service.h"
 #include "framework/config/identity.h"
 #include "framework/config/secret_key.h"
+#include "framework/config/user_accounts.h"
 #include "framework/config/user_key.h"
 #include "framework/config/user_standing.h"
 #include "framework/config/zumpa.h"
@@ -11,9 +12,12 @@
 #include "framework/context/rights.h"
 #include "framework/context/settings.h"
 #include "framework/sys/passwords.h"
+#include "platform/core/text.h"
 #include "platform/crypto/secret_cipher.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 namespace zepir {
 
@@ -24,8 +28,8 @@ constexpr int kArchivePasswordLength = 12;
 /// The rows of one owner, of the kinds "xHODNOTA" or "xPRAVO".
 class OwnerRows : public SettingStore {
 public:
-    OwnerRows(std::shared_ptr<zumpa> store, QString owner, QString kind)
-        : store_(std::move(store)), owner_(owner.left(kStoredNameWidth)), kind_(std::move(kind))
+    OwnerRows(Level level, std::shared_ptr<zumpa> store, QString owner, QString kind)
+        : level_(level), store_(std::move(store)), owner_(owner.left(kStoredNameWidth)), kind_(std::move(kind))
     {
     }
 
@@ -36,7 +40,7 @@ public:
             Values values = read();
             if (!missing(defaults, values).empty()) {
                 // Read again: another station may have added a row, and even advanced it, in the meantime.
-                store_->atomically([&] { save(missing(defaults, read())).orThrow(); });
+                store_->atomically([&] { save(ownNames(missing(defaults, read()))).orThrow(); });
                 values = read();
             }
             return values;
@@ -54,6 +58,33 @@ public:
     }
 
 private:
+    /// The name that marks a user's records is the first user's default; another user's is his own.
+    Values ownNames(Values adding) const
+    {
+        if (level_ != Level::User)
+            return adding;
+        for (auto& [key, value] : adding) {
+            const auto& keys = SettingList::of(level_).keys();
+            if (std::ranges::none_of(keys, [&](const auto& entry) {
+                    return entry.second->storedName() == key && entry.second->trait() == Trait::UsersName;
+                }))
+                continue;
+            const bool heldByOthers = store_->database()
+                                          .rows()
+                                          .where([&](const Record& row) {
+                                              return rtrim(row.get<QString>("typ")) == key.left(1) + kind_ &&
+                                                     rtrim(row.get<QString>("nazev2")) == key &&
+                                                     rtrim(row.get<QString>("nazev1")) != rtrim(owner_);
+                                          })
+                                          .exists();
+            if (!heldByOthers)
+                continue;
+            const std::optional<UserAccount> account = findUser(*store_, owner_);
+            value = account ? joinFilled({account->jmeno.trimmed(), account->prijmeni.trimmed()}) : QString();
+        }
+        return adding;
+    }
+
     static Values missing(Values wanted, const Values& present)
     {
         std::erase_if(wanted, [&](const auto& entry) { return present.contains(entry.first); });
@@ -71,6 +102,7 @@ private:
         return values;
     }
 
+    Level level_;
     std::shared_ptr<zumpa> store_;
     QString owner_;
     QString kind_;
@@ -129,9 +161,9 @@ config::AfterLoad completionOf(Level level, const std::shared_ptr<zumpa>& store)
 std::shared_ptr<SettingStore> rowsOf(Level level, const std::shared_ptr<zumpa>& store, const QString& login)
 {
     if (level == Level::Rights && isSpravce(login))
-        return std::make_shared<AdministratorsRights>(store, login, "PRAVO");
+        return std::make_shared<AdministratorsRights>(level, store, login, "PRAVO");
     const QString owner = level == Level::Application ? kAplConfig : level == Level::Firm ? kFirConfig : login;
-    return std::make_shared<OwnerRows>(store, owner, level == Level::Rights ? "PRAVO" : "HODNOTA");
+    return std::make_shared<OwnerRows>(level, store, owner, level == Level::Rights ? "PRAVO" : "HODNOTA");
 }
 
 Status load(config& settings, const std::shared_ptr<zumpa>& store, const QString& login = {})

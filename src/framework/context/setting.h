@@ -24,6 +24,9 @@ enum class Trait {
     Series,      ///< advanced in the store; a save of all settings leaves it alone unless forced
     SavedAtExit, ///< assigning it has its level saved when the practice is left
     LongText,    ///< a path or a command, whose box takes more than the width of one row
+    /// The name that marks a user's records: its default is stored only for the first user; a later one gets the name
+    /// of his account, or none, so that nobody makes records under another user's name without having chosen it.
+    UsersName,
 };
 
 class SettingList;

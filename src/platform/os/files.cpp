@@ -67,9 +67,8 @@ bool isProtected(const QString& path)
 }
 
 template <class Fill>
-Status writeAside(const QString& target, Fill fill)
+Status writeThrough(AsideFile& aside, const QString& target, Fill fill)
 {
-    AsideFile aside(target);
     QFile file(aside.path());
     if (isProtected(resolvePath(target)) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return cannotCreate(target);
@@ -77,6 +76,13 @@ Status writeAside(const QString& target, Fill fill)
         return cannotWrite(target);
     file.close();
     return aside.commit();
+}
+
+template <class Fill>
+Status writeAside(const QString& target, Fill fill)
+{
+    AsideFile aside(target);
+    return writeThrough(aside, target, fill);
 }
 
 } // namespace
@@ -132,6 +138,13 @@ Result<QByteArray> readFile(const QString& path)
 Status writeFile(const QString& path, const QByteArray& bytes)
 {
     return writeAside(path, [&](QFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+Status writeFileThrough(const QString& path, const QString& aside, const QByteArray& bytes)
+{
+    QFile::remove(aside);
+    AsideFile file(path, aside);
+    return writeThrough(file, path, [&](QFile& into) { return into.write(bytes) == bytes.size(); });
 }
 
 Status writeNewFile(const QString& path, const QByteArray& bytes)
@@ -246,6 +259,8 @@ AsideFile::AsideFile(const QString& target, Spelling spelling)
       path_(folderOf(target_) + ".~" + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp")
 {
 }
+
+AsideFile::AsideFile(const QString& target, const QString& aside) : target_(resolvePath(target)), path_(aside) {}
 
 AsideFile::~AsideFile()
 {

@@ -32,6 +32,10 @@ inline constexpr int kNoRoomOnDisk = 56;
 
 Status writeFile(const QString& path, const QByteArray& bytes);
 
+/// As `writeFile`, but aside under the name given, which no one else writes: a later run that holds the same lock
+/// knows what a kill left of it by that name. One left by a kill is replaced.
+Status writeFileThrough(const QString& path, const QString& aside, const QByteArray& bytes);
+
 /// Writes a new file and syncs it once, under the name given: for a caller that decides itself when the file takes
 /// its real name. Refuses a name that is taken.
 Status writeNewFile(const QString& path, const QByteArray& bytes);
@@ -71,6 +75,8 @@ Status syncFolder(const QString& folder, Depth depth);
 class AsideFile {
 public:
     explicit AsideFile(const QString& target, Spelling spelling = Spelling::Find);
+    /// Under a name that only the caller writes.
+    AsideFile(const QString& target, const QString& aside);
     ~AsideFile();
     AsideFile(const AsideFile&) = delete;
     AsideFile& operator=(const AsideFile&) = delete;

@@ -50,6 +50,11 @@ QString digestOf(const QByteArray& bytes)
 
 } // namespace
 
+QString journalAside(const QString& journal)
+{
+    return journal + ".tmp";
+}
+
 Result<QString> periodFolder(const BillingSettings& settings, FolderKind kind, const BatchPeriod& period)
 {
     const QString user = asFileName(odhackuj(settings.user.toUpper()));
@@ -135,7 +140,8 @@ Status RunFiles::writeAllAside(const QString& journal, const QString& decision)
     }
     settled_ = false;
     journal_ = journal;
-    if (const Status journal = writeFile(journal_, lines.join('\n').toUtf8()); !journal) {
+    if (const Status journal = writeFileThrough(journal_, journalAside(journal_), lines.join('\n').toUtf8());
+        !journal) {
         discard();
         return cannotCreate(journal_, journal.error());
     }
@@ -256,11 +262,12 @@ bool RunFiles::eraseAll()
     return erased;
 }
 
-Status settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
-                 const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone)
+Result<std::optional<SettledRun>>
+settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
+          const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone)
 {
     if (!fileExists(journal))
-        return {};
+        return std::optional<SettledRun>();
     const Result<QByteArray> bytes = readFile(journal);
     ZEPIR_TRY(bytes);
     QStringList lines = QString::fromUtf8(*bytes).split('\n');
@@ -268,7 +275,8 @@ Status settleRun(const QString& journal, const std::function<Settled(const QStri
     lines.removeIf([](const QString& line) { return line.section('\t', 0, 0).isEmpty(); });
     const bool allNamed =
         std::ranges::none_of(lines, [](const QString& line) { return QFileInfo(line.section('\t', 0, 0)).isFile(); });
-    const Settled settled = decide(decision, allNamed);
+    SettledRun run{.settled = decide(decision, allNamed)};
+    const Settled settled = run.settled;
     QStringList folders;
     for (const QString& line : lines) {
         const QString aside = line.section('\t', 0, 0);
@@ -279,10 +287,17 @@ Status settleRun(const QString& journal, const std::function<Settled(const QStri
         } else if (settled != Settled::Recorded) {
             ZEPIR_TRY(eraseFile(aside));
             // Only what this run wrote: the digest tells it from anything that took the name later.
-            if (settled == Settled::Undone && !digest.isEmpty() && QFileInfo(path).isFile() &&
-                digestOf(readFile(path).valueOr({})) == digest && mayErase(path))
+            const bool own =
+                !digest.isEmpty() && QFileInfo(path).isFile() && digestOf(readFile(path).valueOr({})) == digest;
+            if (settled == Settled::Undone && own && mayErase(path)) {
                 ZEPIR_TRY(eraseFile(path));
+                run.erased << QDir::toNativeSeparators(path);
+            } else if (settled == Settled::Undone && own) {
+                run.kept << QDir::toNativeSeparators(path);
+            }
         }
+        if (settled != Settled::Undone && QFileInfo(path).isFile())
+            run.named << QDir::toNativeSeparators(path);
         folders << folderOf(path);
     }
     folders.removeDuplicates();
@@ -290,7 +305,8 @@ Status settleRun(const QString& journal, const std::function<Settled(const QStri
         (void)syncFolder(folder, Depth::Entries);
     if (settled == Settled::Undone && undone)
         undone();
-    return eraseFile(journal);
+    ZEPIR_TRY(eraseFile(journal));
+    return std::optional(run);
 }
 
 } // namespace zepir

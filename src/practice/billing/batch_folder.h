@@ -5,6 +5,7 @@
 #include "practice/billing/options.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zepir {
@@ -78,6 +79,10 @@ private:
     bool settled_ = true;
 };
 
+/// Where a run's journal, or its closing file, is written before it takes its name: a name of its own, as only the
+/// holder of the run lock writes it, so that the next holder knows what a kill left there from another file's aside.
+QString journalAside(const QString& journal);
+
 /// What became of a run that was cut off, as its journal and the database tell.
 enum class Settled {
     Recorded, ///< its rows are stored: its files take their names
@@ -87,11 +92,20 @@ enum class Settled {
     Unknown,
 };
 
+/// What the settling of a run that was cut off found and did, for the user who meets it.
+struct SettledRun {
+    Settled settled = Settled::Undone;
+    QStringList named;  ///< the files in place under their names, of a run recorded or unknown
+    QStringList erased; ///< the files of a run undone that had their names already
+    QStringList kept;   ///< those that a handed-over batch names, which stay
+};
+
 /// Gives their names to the files of a run that was cut off after its rows were stored, and erases those of one cut
 /// off before, named or not. `decide` tells which by the run's decision, and by whether every file had its name (a run
 /// that had not named them all cannot have committed). `mayErase` may keep a named file even of a run undone, as one
-/// handed over; `undone` runs after what is erased has gone. Without a journal there is nothing to do.
-Status settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
-                 const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone);
+/// handed over; `undone` runs after what is erased has gone. Without a journal there is nothing to do, and nothing.
+Result<std::optional<SettledRun>>
+settleRun(const QString& journal, const std::function<Settled(const QString& decision, bool allNamed)>& decide,
+          const std::function<bool(const QString& path)>& mayErase, const std::function<void()>& undone);
 
 } // namespace zepir

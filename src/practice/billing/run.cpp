@@ -161,6 +161,24 @@ public:
         return true;
     }
 
+    /// " za období 03/2025" of the batch whose row names one of `files`, live or deleted.
+    QString period(const QStringList& files) const
+    {
+        QSet<QString> wanted;
+        for (const QString& file : files)
+            wanted << QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(file)).absoluteFilePath());
+        for (const auto& row : database_.rows<DAVKY>().withDeleted()) {
+            for (const auto& field : {DAVKY::kdavka, DAVKY::fdavka, DAVKY::kdavka_eu, DAVKY::fdavka_eu}) {
+                const QString named = runFilePath(row[field]);
+                if (!isBlank(named) &&
+                    wanted.contains(
+                        QDir::cleanPath(QFileInfo(resolvePath(QDir::fromNativeSeparators(named))).absoluteFilePath())))
+                    return " za období " + row[DAVKY::mes].trimmed() + "/" + row[DAVKY::rok].trimmed();
+            }
+        }
+        return {};
+    }
+
     void giveBack() const
     {
         const QStringList invoices = decision_.section(u'\t', 1).split(u'\t');
@@ -173,24 +191,53 @@ private:
     QString decision_;
 };
 
-Status settleJournal(const Database& database, const QString& journal)
+/// What the user is told of a run that was cut off, once it is settled.
+QString settledText(const SettledRun& run, const QString& period)
+{
+    const auto listed = [](const QStringList& files) { return "\n\n" + files.join('\n'); };
+    switch (run.settled) {
+    case Settled::Recorded:
+        return "Minulé vytváření dávky" + period +
+               " nedoběhlo do konce, ale dávka již byla zaznamenána v Přehledu vytvořených dávek. Dávka byla "
+               "dokončena a ponechána" +
+               (run.named.isEmpty() ? "." : ", její soubory jsou na svém místě:" + listed(run.named));
+    case Settled::Unknown:
+        return "Minulé vytváření dávky bylo přerušeno a její záznam v Přehledu vytvořených dávek chybí (data byla "
+               "mezitím obnovena ze zálohy nebo byl záznam vymazán). Její soubory mohla již dostat pojišťovna, proto "
+               "zůstaly:" +
+               listed(run.named);
+    case Settled::Undone:
+        break;
+    }
+    QString text = "Minulé vytváření dávky bylo přerušeno dříve, než byla dávka zaznamenána. Dávka nevznikla, žádný "
+                   "její účet nebyl uzavřen a vyúčtuje je příští dávka.";
+    if (!run.erased.isEmpty())
+        text += "\n\nJejí soubory byly vymazány:" + listed(run.erased);
+    if (!run.kept.isEmpty())
+        text += "\n\nTyto soubory zůstaly, protože je uvádí předaná dávka:" + listed(run.kept);
+    return text;
+}
+
+Result<QString> settleJournal(const Database& database, const QString& journal)
 {
     std::optional<Decision> decision;
-    return settleRun(
+    const Result<std::optional<SettledRun>> run = settleRun(
         journal,
         [&](const QString& decided, bool allNamed) {
             decision.emplace(database, decided);
             return decision->settled(allNamed);
         },
         [&](const QString& path) { return decision->mayErase(path); }, [&] { decision->giveBack(); });
+    ZEPIR_TRY(run);
+    return *run ? settledText(**run, decision ? decision->period((*run)->named) : QString()) : QString();
 }
 
 /// Closes what a recorded run that was cut off had still to close; of a run that was not recorded, nothing.
-Status settleClosing(const Database& database)
+Result<QString> settleClosing(const Database& database)
 {
     const QString path = journalOf(database, kClosingName);
     if (path.isEmpty() || !fileExists(path))
-        return {};
+        return QString();
     const Result<QByteArray> bytes = readFile(path);
     ZEPIR_TRY(bytes);
     const qsizetype end = bytes->indexOf('\n');
@@ -202,8 +249,11 @@ Status settleClosing(const Database& database)
                                 " je poškozen."};
         Feedback unseen;
         closeInParts(database, *closing, unseen);
+        ZEPIR_TRY(eraseFile(path));
+        return QString("Uzavírání účtů minulé dávky bylo přerušeno. Nyní byly uzavřeny všechny její účty.");
     }
-    return eraseFile(path);
+    ZEPIR_TRY(eraseFile(path));
+    return QString();
 }
 
 } // namespace
@@ -214,9 +264,16 @@ Result<RunLock> RunLock::take(const Database& database)
     if (!batches.lockHeader())
         return Error{TableError::kRowLocked,
                      "Dávku právě vytváří jiný uživatel. Počkejte, až skončí, a spusťte ji znovu."};
-    ZEPIR_TRY(attempt([&] { return settleJournal(database, journalOf(database)); }));
-    ZEPIR_TRY(attempt([&] { return settleClosing(database); }));
-    return RunLock(std::move(batches));
+    const Result<QString> run = attempt([&] { return settleJournal(database, journalOf(database)); });
+    ZEPIR_TRY(run);
+    const Result<QString> closed = attempt([&] { return settleClosing(database); });
+    ZEPIR_TRY(closed);
+    // What a kill left of a rewrite of either; no other station writes them while the lock is held.
+    for (const char* name : {kJournalName, kClosingName}) {
+        if (const QString journal = journalOf(database, name); !journal.isEmpty())
+            (void)eraseFile(journalAside(journal));
+    }
+    return RunLock(std::move(batches), joinFilled({*run, *closed}, "\n\n"));
 }
 
 Status settleBeforeRestore(const QString& folder)
@@ -224,7 +281,8 @@ Status settleBeforeRestore(const QString& folder)
     // What a recorded run has still to close names the rows of this database, not of the restored one.
     if (const QString closing = withSlash(folder) + kClosingName; fileExists(closing)) {
         const Result<Database> database = Database::open(databaseIn(folder));
-        const Status closed = database ? attempt([&] { return settleClosing(*database); }) : Status(database.error());
+        const Result<QString> closed =
+            database ? attempt([&] { return settleClosing(*database); }) : Result<QString>(database.error());
         if (!closed)
             return Error{closed.error().number, "Nelze dokončit uzavření účtů poslední dávky (soubor " +
                                                     QDir::toNativeSeparators(closing) +
@@ -242,15 +300,19 @@ Status settleBeforeRestore(const QString& folder)
     const Result<Database> database = Database::open(databaseIn(folder), OpenMode::ReadOnly);
     if (!database)
         return refused(database.error());
-    const Status settled = attempt([&] { return settleJournal(*database, journal); });
-    return settled ? settled : Status(refused(settled.error()));
+    const Result<QString> settled = attempt([&] { return settleJournal(*database, journal); });
+    return settled ? Status() : Status(refused(settled.error()));
 }
 
-Status settleRuns(const Database& database)
+Result<QString> settleRuns(const Database& database)
 {
     // While another station's run holds the lock, its journal is its own.
     const Result<RunLock> lock = RunLock::take(database);
-    return lock || lock.error().number == TableError::kRowLocked ? Status() : Status(lock.error());
+    if (lock)
+        return lock->settled();
+    if (lock.error().number == TableError::kRowLocked)
+        return QString();
+    return lock.error();
 }
 
 RunOutput::RunOutput(const RunLock& lock)
@@ -458,7 +520,9 @@ Status RunOutput::store(const std::function<void()>& alsoStored, WorkingSet* sel
     const QString closing = journalOf(database_, kClosingName);
     const bool inParts = selected && !selected->closing().isOnePart() && !decision_.isEmpty() && !closing.isEmpty();
     if (inParts) {
-        if (const Status kept = writeFile(closing, decision_.toUtf8() + '\n' + selected->closing().toBytes()); !kept) {
+        if (const Status kept = writeFileThrough(closing, journalAside(closing),
+                                                 decision_.toUtf8() + '\n' + selected->closing().toBytes());
+            !kept) {
             files_.discard();
             giveBackInvoices();
             (void)eraseFile(closing);

@@ -22,11 +22,14 @@ public:
     static Result<RunLock> take(const Database& database);
 
     Database database() const { return holder_.database(); }
+    /// What taking it found of a run that was cut off and did with it, for the user; empty when there was none.
+    const QString& settled() const { return settled_; }
 
 private:
-    explicit RunLock(Cursor holder) : holder_(std::move(holder)) {}
+    RunLock(Cursor holder, QString settled) : holder_(std::move(holder)), settled_(std::move(settled)) {}
 
     Cursor holder_;
+    QString settled_;
 };
 
 /// Collects all that a run produces, and lets it out in an order that is safe to interrupt anywhere: first the
@@ -121,7 +124,8 @@ private:
 };
 
 /// Finishes or undoes a run that was cut off. `take` does so; the overviews call it too, before they show anything.
-Status settleRuns(const Database& database);
+/// Says what it found and did, as `RunLock::settled`.
+Result<QString> settleRuns(const Database& database);
 
 /// Before the practice in `folder` is replaced by a restore: a journal left by a recorded run is settled by the rows
 /// that still name its batch, as the restored ones would not, and the files that the insurer holds would go with it.

@@ -231,7 +231,7 @@ struct UConfigKeys : UziConfigKeys {
     UConfigKeys();
 
     // The person and the workplace
-    ZEPIR_SETTING(cZibLekar, "MUDr.Lékař"); ///< marks the records that the user makes
+    ZEPIR_SETTING(cZibLekar, "MUDr.Lékař", Trait::UsersName); ///< marks the records that the user makes
     ZEPIR_SETTING(cZibZarizeni);
     ZEPIR_SETTING(cZibRegCis);
     ZEPIR_SETTING(cZibFakIco);

@@ -1,5 +1,6 @@
 #include "framework/config/secret_key.h"
 #include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
 #include "framework/config/zumpa.h"
 #include "framework/sys/passwords.h"
 #include "platform/os/files.h"
@@ -55,6 +56,25 @@ TEST(Settings, TheFirstLoadStoresTheDefaultsThatAreNotEmpty)
     EXPECT_EQ(oApp.oAZumpa->read<int>({"LHODNOTA", "APLCONFIG", "LMULTITB"}, "hodn_int"), 1);
     EXPECT_EQ(oApp.oUConfig.dejhodnotu(uconfig.cZibIcp), std::nullopt);
     EXPECT_TRUE(aconfig.lZibIncrSrchNG());
+}
+
+TEST(Settings, ALaterUserGetsTheNameOfHisAccountForHisRecordsOrNoneAndTheFirstKeepsHis)
+{
+    const Station station;
+    ASSERT_TRUE(ulozuziv(*oApp.oZumpa, "JANA", "Jana", "Nováková"));
+    ASSERT_TRUE(ulozuziv(*oApp.oZumpa, "NOVY"));
+    EXPECT_EQ(otherStations(Level::User, "JANA").get(uconfig.cZibLekar), "Jana Nováková");
+    EXPECT_EQ(otherStations(Level::User, "NOVY").get(uconfig.cZibLekar), "");
+    // Stored as such, so that the next login proposes no other.
+    EXPECT_EQ(otherStations(Level::User, "NOVY").dejhodnotu(uconfig.cZibLekar), Value(QString()));
+    EXPECT_EQ(otherStations(Level::User, " Správce").get(uconfig.cZibLekar), "MUDr.Lékař");
+
+    // What a user has chosen stays his, and the other defaults are everyone's.
+    config jana = otherStations(Level::User, "JANA");
+    jana.set(uconfig.cZibLekar, "MUDr. Jana Nováková");
+    ASSERT_OK(jana.ulozkonfig());
+    EXPECT_EQ(otherStations(Level::User, "JANA").get(uconfig.cZibLekar), "MUDr. Jana Nováková");
+    EXPECT_EQ(otherStations(Level::User, "NOVY").get(uconfig.cZibEmailBarva), "hneda");
 }
 
 TEST(Settings, NoArchivePasswordIsMadeUpAndAChosenOneIsStoredEnciphered)

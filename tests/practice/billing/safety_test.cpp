@@ -448,6 +448,44 @@ TEST_F(Interrupted, CutOffAtAnyCallTheInvoiceNumbersGoOnFromTheLastRecordedOne)
     EXPECT_GT(killed, calls / 2);
 }
 
+namespace {
+
+/// The practice's folder, for a trap that has only a function to call.
+std::string practiceFolder;
+
+QStringList asidesInPractice()
+{
+    return QDir(QString::fromStdString(practiceFolder)).entryList({".~*.tmp"}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST_F(Interrupted, AKillAtTheJournalsRewriteLeavesNothingOfItAsideOnceTheNextRunHoldsTheLock)
+{
+    file_calls::CallTrap& trap = file_calls::callTrap;
+    const auto trapGuard = qScopeGuard([&] { trap = {}; });
+    practiceFolder = QFile::encodeName(QFileInfo(station.db().path()).absolutePath()).toStdString();
+    // Another writer's aside in the same folder is not the run's to remove.
+    const QString foreign = QFileInfo(station.db().path()).absolutePath() + "/.~1x2y3z.tmp";
+    ASSERT_OK(writeFile(foreign, "jiný zápis"));
+    trap = {.folder = QFile::encodeName(folder.path()).toStdString(),
+            .database = practiceFolder + '/',
+            .at = 1,
+            // Cut off at the first call that finds the journal's new text aside in the practice's folder.
+            .vanish = [] {
+                if (asidesInPractice().size() > 1)
+                    _exit(3);
+                ++file_calls::callTrap.at;
+            }};
+    addMonth(4);
+    EXPECT_FALSE(billElsewhere([] { file_calls::callTrap.armed = true; }));
+    trap.armed = false;
+    EXPECT_THAT(asidesInPractice(), ::testing::ElementsAre(".~1x2y3z.tmp"));
+    expectAgreement();
+    EXPECT_TRUE(billElsewhere([] {}));
+    expectAgreement();
+}
+
 TEST_F(Interrupted, ALargeRunClosesItsAccountsInPartsBetweenWhichOthersSave)
 {
     // One line each, so that the run closes more accounts than one transaction does, and soon.
@@ -480,7 +518,9 @@ TEST_F(Interrupted, ALargeRunClosesItsAccountsInPartsBetweenWhichOthersSave)
     // Recorded, with its first part closed; the next run's lock closes the rest first.
     EXPECT_EQ(station.db().rows<DAVKY>().count(), 2);
     EXPECT_EQ(openAccounts(), accounts - Closing::kAccountsPerPart);
-    ASSERT_OK(settleRuns(station.db()));
+    const Result<QString> settled = settleRuns(station.db());
+    ASSERT_OK(settled);
+    EXPECT_THAT(*settled, HasText("Uzavírání účtů minulé dávky bylo přerušeno. Nyní byly uzavřeny všechny její účty."));
     EXPECT_EQ(openAccounts(), 0);
     EXPECT_EQ(station.db().matching(UCTYVYK::vukl, "").count(), 0);
     int billed = 0;

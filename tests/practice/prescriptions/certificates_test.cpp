@@ -219,6 +219,8 @@ TEST_F(Certificates, UnderProtectionOnlyAStrongLoginPasswordStoresASecretOrACert
     const QString file = makeCertificate(station.dataSource(), "MUDr. Jan Lékař", "tajne-heslo");
     aplconfig.lZibGdpr.save(true).orThrow();
     logIn("lekar", "abc");
+    // A later user chooses the name of his records himself.
+    uconfig.cZibLekar.save("MUDr. Jan Lékař").orThrow();
     const QString refusal = "Dokud je zapnuta ochrana osobních údajů, smí hesla a certifikáty ukládat jen uživatel se "
                             "silným přihlašovacím heslem: Heslo je příliš krátké (alespoň 8) znaků!";
     ui.start([] { oApp.oSession->spustform("cfg_osob"); });

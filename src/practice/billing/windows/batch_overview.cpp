@@ -39,8 +39,10 @@ BatchOverview::BatchOverview(const QString& name, const QString& caption, const 
 void BatchOverview::Init()
 {
     // A run cut off after it stored its rows still owes their files their names.
-    if (const Status settled = settleRuns(practiceDatabase()); !settled)
+    if (const Result<QString> settled = settleRuns(practiceDatabase()); !settled)
         msg::vystraha(settled.error().text, caption_);
+    else if (!settled->isEmpty())
+        msg::info(*settled, caption_);
     frmhlav::Init();
     presunh(Move::Last);
 }

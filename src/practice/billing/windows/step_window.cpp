@@ -79,7 +79,11 @@ bool writeUnlessObstructed(const Step& step, const QStringList& obstacles, const
 bool underRunLock(const QString& title, const std::function<bool(const RunLock&)>& run)
 {
     const Result<RunLock> lock = RunLock::take(practiceDatabase());
-    return lock ? run(*lock) : warned(lock.error().text, title);
+    if (!lock)
+        return warned(lock.error().text, title);
+    if (!lock->settled().isEmpty())
+        msg::info(lock->settled(), title);
+    return run(*lock);
 }
 
 } // namespace zepir

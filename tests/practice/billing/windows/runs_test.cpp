@@ -17,6 +17,7 @@
 #include "tables/vykony.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QDir>
 #include <QEnterEvent>
@@ -258,13 +259,56 @@ TEST_F(Runs, AJournalThatCannotBeErasedAfterTheCommitIsSaidAndTheNextRunKeepsThe
     const QByteArray kdavka = readFile(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111").orThrow();
     const QByteArray fdavka = readFile(folder / "SPRAVCE/D_2025_03_P/FDAVKA.111").orThrow();
 
-    // The next run settles it and keeps what it recorded.
-    startBatch();
+    // The next run settles it, keeps what it recorded, and says so before it asks anything.
+    run("davka1");
+    EXPECT_THAT(ui.windowText(),
+                testing::AllOf(HasText("Minulé vytváření dávky za období 03/2025 nedoběhlo do konce"),
+                               HasText(QDir::toNativeSeparators(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111")),
+                               HasText(QDir::toNativeSeparators(folder / "SPRAVCE/D_2025_03_P/FDAVKA.111"))));
+    ui.answer("Dávka byla dokončena a ponechána");
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
     ui.answer("neexistuje žádný otevřený účet. Vytváření dávky bude přerušeno!");
     EXPECT_FALSE(fileExists(journal));
     EXPECT_EQ(readFile(folder / "SPRAVCE/D_2025_03_P/KDAVKA.111").valueOr({}), kdavka);
     EXPECT_EQ(readFile(folder / "SPRAVCE/D_2025_03_P/FDAVKA.111").valueOr({}), fdavka);
     EXPECT_EQ(uconfig.cZibPoslFakt(), "0000000001");
+}
+
+TEST_F(Runs, ARunCutOffBeforeItWasRecordedIsSaidToHaveLeftNothingAndItsAccountsAreBilledByTheNext)
+{
+    addBillable(account(2));
+    // As a run cut off while it named its files leaves them: the first named, the second still aside.
+    const QString batch = folder / "SPRAVCE/D_2025_03_P";
+    ASSERT_TRUE(QDir().mkpath(batch));
+    const QByteArray named = "D cut off\r\n";
+    ASSERT_OK(writeFile(batch + "/KDAVKA.111", named));
+    ASSERT_OK(writeFile(batch + "/.~2b.tmp", "F cut off\r\n"));
+    const QString journal = folderOf(station.db().path()) + ".~davka.run";
+    ASSERT_OK(
+        writeFile(journal, ("DAVKY 999 7\n" + batch + "/.~1a.tmp\t" + batch + "/KDAVKA.111\t" +
+                            QString::fromLatin1(QCryptographicHash::hash(named, QCryptographicHash::Sha256).toHex()) +
+                            "\n" + batch + "/.~2b.tmp\t" + batch + "/FDAVKA.111\t")
+                               .toUtf8()));
+
+    run("davka1");
+    EXPECT_THAT(
+        ui.windowText(),
+        testing::AllOf(HasText("Minulé vytváření dávky bylo přerušeno dříve, než byla dávka zaznamenána. Dávka "
+                               "nevznikla, žádný její účet nebyl uzavřen a vyúčtuje je příští dávka."),
+                       HasText("Její soubory byly vymazány:\n\n" + QDir::toNativeSeparators(batch + "/KDAVKA.111"))));
+    ui.answer("Minulé vytváření dávky bylo přerušeno");
+    EXPECT_FALSE(fileExists(journal));
+    EXPECT_FALSE(fileExists(batch + "/KDAVKA.111"));
+    ui.answer("Vytvoření souboru dávek");
+    ui.check("chkKapAno", false);
+    ui.answer("Obsah souboru dávek");
+    ui.answer("Dávka ambulantních účtů");
+    confirmBatch();
+    ui.answer("Soubory dávek a faktur byly úspěšně vytvořeny.");
+    EXPECT_EQ(openAccounts(), 0);
 }
 
 TEST_F(Runs, ASecondStationOrAUserWithoutTheRightIsRefused)

@@ -1,4 +1,5 @@
 #include "framework/config/settings_store.h"
+#include "framework/config/user_accounts.h"
 #include "framework/context/picker.h"
 #include "framework/context/product.h"
 #include "framework/print/catalogue.h"
@@ -157,6 +158,26 @@ TEST_F(PracticeSettings, DoctorIsToldEveryFaultAndGetsThePracticesNumbers)
     EXPECT_EQ(stored(uconfig.cZibKraj), "Jihomoravský kraj");
     EXPECT_EQ(stored(uconfig.cZibFakIco), "00012345");
     EXPECT_EQ(stored(uconfig.nZibMaxKc[5]), "1500.5"_d);
+}
+
+TEST_F(PracticeSettings, ALaterDoctorIsProposedHerOwnNameAndNotTheFirstDoctors)
+{
+    ASSERT_TRUE(ulozuziv(*oApp.oZumpa, "JANA", "Jana", "Nováková"));
+    station.logInAs("JANA");
+    open("cfg_osob");
+    EXPECT_EQ(ui.text("Jméno"), "Jana Nováková");
+    ui.press("Storno");
+
+    // One whose account has no name is proposed none, and must give one.
+    station.logInAs("NOVY");
+    open("cfg_osob");
+    EXPECT_EQ(ui.text("Jméno"), "");
+    ui.press("Storno");
+
+    station.logInAs(kSpravce);
+    open("cfg_osob");
+    EXPECT_EQ(ui.text("Jméno"), "MUDr.Lékař");
+    ui.press("Storno");
 }
 
 TEST_F(PracticeSettings, AStoredRegionThatDoesNotExistIsRefusedOnLeaving)
