@@ -210,6 +210,8 @@ struct Recorded {
                     QFile::remove(runFilePath(path));
             }
         }
+        // A deleted row with a hand-over day still counts as billed: the run is undone, its hand-over too.
+        database.rows<DAVKY>().where(after(batches)).set(DAVKY::odeslana, QDate());
         database.rows<DAVKY>().where(after(batches)).remove();
         database.rows<DAVKYR>().where(after(numbers)).remove();
         database.rows<FAKTURY>().where(after(invoices)).remove();
